@@ -46,6 +46,7 @@ void Machine::reset() {
   runEnd_ = nullptr;
   powerOffRequests_ = resetRequests_ = 0;
   keys_.clear();
+  interruptInFlight_.reset();
   clockStart_ = std::chrono::steady_clock::now();
   frozenTicks_.reset();
 }
@@ -172,6 +173,10 @@ int Machine::interrupt(int vector, __dpmi_regs* regs) {
   // functions, which take the lock themselves.
   const std::string call = "int " + hexValue(vector, 2) + "h";
   const std::string in = describeRegisters(*regs);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    interruptInFlight_ = TraceEntry{call, in + " -> does not return", false};
+  }
   for (const InterruptHandler& handler : handlers) {
     __dpmi_regs answer = *regs;
     if (handler(answer)) {
@@ -179,12 +184,18 @@ int Machine::interrupt(int vector, __dpmi_regs* regs) {
       // The keyboard's answers may be typed secrets: only the question goes
       // into the trace.
       std::string detail = vector == 0x16 ? in : in + " -> " + describeRegisters(answer);
-      addTrace(call, detail, false);
+      finishInterrupt(call, detail);
       return 0;
     }
   }
-  addTrace(call, in + " -> not answered", false);
+  finishInterrupt(call, in + " -> not answered");
   return 0;
+}
+
+void Machine::finishInterrupt(const std::string& call, const std::string& detail) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  interruptInFlight_.reset();
+  trace_.add(call, detail, false);
 }
 
 int Machine::farCall(const char* call, __dpmi_regs* regs, int stackWords, const void* stackData) {
@@ -288,6 +299,10 @@ void Machine::endRun(RunEnd end) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     handler = runEnd_;
+    if (interruptInFlight_) {
+      trace_.add(interruptInFlight_->call, interruptInFlight_->detail, false);
+      interruptInFlight_.reset();
+    }
   }
   addTrace(end == RunEnd::PowerOff ? "power off" : "reboot", "the run ends", false);
   if (handler) handler(end);

@@ -79,6 +79,7 @@ private:
   void fault(const std::string& call, const std::string& detail);
   std::optional<uint64_t> resolve(uint16_t selector, uint64_t offset, size_t length);
   void countWrite(uint64_t address, size_t length);
+  void finishInterrupt(const std::string& call, const std::string& detail);
 
   std::mutex mutex_;
   ConventionalMemory memory_;
@@ -98,6 +99,9 @@ private:
   std::vector<char*> argumentPointers_;
   std::chrono::steady_clock::time_point clockStart_;
   std::optional<long> frozenTicks_;
+  // The interrupt being answered, so that a run that ends inside its handler
+  // still shows the call that ended it.
+  std::optional<TraceEntry> interruptInFlight_;
 };
 
 }  // namespace dos_sim
