@@ -1,0 +1,58 @@
+# Builds the message catalogues from the sources in this folder (included by
+# core/CMakeLists.txt, after core_common is defined):
+#
+# - the built-in English table, compiled into core_common;
+# - ${VELMORA_CATALOGUE_DIR}, laid out as the module's archive wants it:
+#     locales                          the language list
+#     gen_bootmenu_dynamic.msg         empty: the answer for a language
+#                                      without a folder of its own
+#     <code>/gen_bootmenu_dynamic.msg  one per translation <code>.txt
+#   made by the target velmora_catalogues, which packing steps depend on.
+
+set(catalogue_sources ${CMAKE_SOURCE_DIR}/resources/catalogue)
+set(VELMORA_CATALOGUE_DIR ${CMAKE_BINARY_DIR}/generated/catalogues CACHE INTERNAL
+    "Folder of the generated catalogue files, packed into the module's archive")
+
+add_executable(make_catalogue
+  ${CMAKE_SOURCE_DIR}/resources/tools/make_catalogue.cpp
+  ${CMAKE_SOURCE_DIR}/resources/tools/make_catalogue_source.cpp
+  ${CMAKE_SOURCE_DIR}/core/common/message_catalogue_table.cpp)
+set_target_properties(make_catalogue PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(builtin_table ${CMAKE_BINARY_DIR}/generated/core/common/builtin_catalogue.cpp)
+add_custom_command(OUTPUT ${builtin_table}
+  COMMAND make_catalogue --source ${catalogue_sources}/en.txt --builtin ${builtin_table}
+  DEPENDS make_catalogue ${catalogue_sources}/en.txt
+  COMMENT "Built-in English catalogue"
+  VERBATIM)
+target_sources(core_common PRIVATE ${builtin_table})
+
+set(catalogue_outputs ${VELMORA_CATALOGUE_DIR}/locales ${VELMORA_CATALOGUE_DIR}/gen_bootmenu_dynamic.msg)
+add_custom_command(OUTPUT ${VELMORA_CATALOGUE_DIR}/locales
+  COMMAND make_catalogue --locales ${catalogue_sources}/locales.txt --list ${VELMORA_CATALOGUE_DIR}/locales
+  DEPENDS make_catalogue ${catalogue_sources}/locales.txt
+  VERBATIM)
+add_custom_command(OUTPUT ${VELMORA_CATALOGUE_DIR}/gen_bootmenu_dynamic.msg
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_CATALOGUE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${VELMORA_CATALOGUE_DIR}/gen_bootmenu_dynamic.msg
+  VERBATIM)
+
+file(GLOB translations CONFIGURE_DEPENDS ${catalogue_sources}/*.txt)
+list(FILTER translations EXCLUDE REGEX "/(en|locales)\\.txt$")
+set(VELMORA_CATALOGUE_LANGUAGES "" CACHE INTERNAL "Languages with a catalogue file")
+set(languages)
+foreach(translation ${translations})
+  get_filename_component(code ${translation} NAME_WE)
+  set(output ${VELMORA_CATALOGUE_DIR}/${code}/gen_bootmenu_dynamic.msg)
+  add_custom_command(OUTPUT ${output}
+    COMMAND make_catalogue --source ${catalogue_sources}/en.txt --source ${translation} --msg ${output}
+    DEPENDS make_catalogue ${catalogue_sources}/en.txt ${translation}
+    COMMENT "Catalogue ${code}"
+    VERBATIM)
+  list(APPEND catalogue_outputs ${output})
+  list(APPEND languages ${code})
+endforeach()
+set(VELMORA_CATALOGUE_LANGUAGES "${languages}" CACHE INTERNAL "Languages with a catalogue file")
+set_property(GLOBAL PROPERTY VELMORA_CATALOGUE_FILES ${catalogue_outputs})
+
+add_custom_target(velmora_catalogues ALL DEPENDS ${catalogue_outputs})
