@@ -69,7 +69,9 @@ void Machine::countWrite(uint64_t address, size_t length) {
 bool Machine::moduleRead(const char* call, uint64_t address, void* out, size_t length) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!memory_.read(address, out, length)) {
-    if (out && length) std::memset(out, 0, length);
+    // The caller's buffer holds `length` bytes; a length beyond all of
+    // conventional memory is no buffer but a wrapped value, and is left alone.
+    if (out && length && length <= ConventionalMemorySize) std::memset(out, 0, length);
     fault(call, range(address, length));
     return false;
   }
