@@ -1,0 +1,78 @@
+#include "core/common/critical_section.h"
+
+#include "core/common/sleep.h"
+
+namespace Common {
+
+CriticalSection::~CriticalSection() {
+  EventHandle event = waitEvent_.load();
+  if (event != kDroppingEvent) DeleteEvent(event);
+}
+
+void CriticalSection::Lock() {
+  const ThreadId self = GetCurrentThreadId();
+  if (lockCount_.fetch_add(1, std::memory_order_acq_rel) == 0) {
+    owner_.store(self, std::memory_order_relaxed);
+    recursion_ = 1;
+  } else if (owner_.load(std::memory_order_relaxed) == self) {
+    ++recursion_;
+  } else {
+    // The unlocking owner sets the event once for each hand-over, so the one
+    // thread it wakes is the only one that can be here now.
+    WaitEventInfinite(waitEvent());
+    owner_.store(self, std::memory_order_relaxed);
+    recursion_ = 1;
+  }
+  if (closing_.load(std::memory_order_relaxed)) dropWaitEvent();
+}
+
+void CriticalSection::Unlock() {
+  if (--recursion_ > 0) {
+    lockCount_.fetch_sub(1, std::memory_order_acq_rel);
+    return;
+  }
+  owner_.store(0, std::memory_order_relaxed);
+  if (lockCount_.fetch_sub(1, std::memory_order_acq_rel) > 1) SetEvent(waitEvent());
+}
+
+void CriticalSection::Close() {
+  Lock();
+  closing_.store(true, std::memory_order_relaxed);
+  dropWaitEvent();
+  Unlock();
+}
+
+EventHandle CriticalSection::waitEvent() {
+  for (;;) {
+    EventHandle event = waitEvent_.load();
+    if (event == kDroppingEvent) {
+      Sleep(0);
+      continue;
+    }
+    if (event != 0) return event;
+    EventHandle made = 0;
+    if (CreateEvent(made, false, false) == 0) {
+      // Without an event there is nothing to sleep on; try again rather
+      // than pass the lock to two threads at once.
+      Sleep(0);
+      continue;
+    }
+    EventHandle expected = 0;
+    if (waitEvent_.compare_exchange_strong(expected, made)) return made;
+    DeleteEvent(made);
+  }
+}
+
+// Runs on the owner only. Someone waits when more entries are counted than
+// the owner's own.
+void CriticalSection::dropWaitEvent() {
+  EventHandle event = waitEvent_.exchange(kDroppingEvent);
+  if (lockCount_.load() > recursion_) {
+    waitEvent_.store(event);
+    return;
+  }
+  waitEvent_.store(0);
+  DeleteEvent(event);
+}
+
+}  // namespace Common

@@ -1,0 +1,12 @@
+#include "platform/threads/control/scheduler_control.h"
+
+#include "platform/threads/sim/scheduler_state.h"
+
+namespace threads_sim {
+
+uint64_t eventsCreated() { return counters().eventsCreated.load(); }
+uint32_t eventsAlive() { return counters().eventsAlive.load(); }
+uint32_t threadsAlive() { return counters().threadsAlive.load(); }
+void failNextThreadCreations(uint32_t count) { counters().threadCreationFailures.store(count); }
+
+}  // namespace threads_sim
