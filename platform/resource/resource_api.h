@@ -23,7 +23,8 @@ ModuleHandle OpenModule(const char16_t* path);
 void CloseModule(ModuleHandle module);
 
 // Reads a whole resource. `language` null means the current language; the
-// name is looked up as "<language>/<name>", then "<name>". Returns a new[]
+// name is looked up as "<language>/<name>", then "<name>"; a language that
+// SetLanguage would refuse finds nothing. Returns a new[]
 // byte array that the caller frees with delete[], and its size; null when
 // the resource is missing.
 unsigned char* LoadFile(ModuleHandle module, const char16_t* name, const char* language,
@@ -40,7 +41,9 @@ bool RewindFile(FileHandle file);
 bool GetFileError(FileHandle file, unsigned char** blob, uint32_t* length);
 void CloseFile(FileHandle file);
 
-// Key lookup in the module's XML document (for example "resource.xml").
+// Key lookup in the module's XML document (for example "resource.xml"); the
+// document's format is described in resource_strings.h. Null when the
+// document is missing or not well-formed.
 XmlHandle OpenXml(ModuleHandle module, const char16_t* name);
 // The text stored under `key`, valid until CloseXml; null when missing.
 const char16_t* GetXmlString(XmlHandle xml, const char* key);
@@ -48,7 +51,8 @@ void CloseXml(XmlHandle xml);
 
 // The interface language. A code is a short run of letters, digits, "_" or
 // "-"; anything else is refused (false) and the language stays as it was.
-// Subscribers are notified after every accepted change.
+// Subscribers are notified, on the calling thread, after every accepted
+// call, also one that sets the code already current.
 bool SetLanguage(const char* code);
 // The current language code; "en" until one is set. Valid until the next
 // SetLanguage.

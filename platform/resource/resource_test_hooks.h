@@ -1,0 +1,20 @@
+// Test hooks of the resource stand-in: they make the layer fail the way a
+// damaged medium or archive would, without preparing such a file.
+//
+// Not part of the interface the module relies on (resource_api.h).
+#pragma once
+
+namespace ResourceTestHooks {
+
+enum class Operation { Read, Size, Rewind };
+
+// The next `count` calls of `operation`, on any open file, fail. With
+// `withBlob` each failure leaves an error chain that ResourceApi::GetFileError
+// hands out; without it GetFileError answers false after the failure.
+void InjectFailure(Operation operation, int count, bool withBlob);
+void ClearInjectedFailures();
+
+// The language back to "en", and no subscribers.
+void ResetLanguage();
+
+}  // namespace ResourceTestHooks
