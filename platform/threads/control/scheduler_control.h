@@ -17,6 +17,9 @@ uint64_t eventsCreated();
 uint32_t eventsAlive();
 // Threads made by the scheduler whose function has not returned yet.
 uint32_t threadsAlive();
+// The recorded priority of the scheduler thread with that id, 0 when no
+// thread handle with that id exists.
+uint32_t priorityOfThread(uint32_t threadId);
 // Makes the next `count` thread creations fail as if the host had no thread
 // left to give; 0 withdraws any still pending.
 void failNextThreadCreations(uint32_t count = 1);

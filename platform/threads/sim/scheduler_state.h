@@ -23,6 +23,13 @@ class HandleTable {
   // Takes the object out of the table; null when the handle names none of
   // that kind.
   std::shared_ptr<SchedulerObject> remove(uint32_t handle, ObjectKind kind);
+  // Calls `visit` for each object of that kind, with the table locked.
+  template <typename Visit>
+  void forEach(ObjectKind kind, Visit visit) const {
+    std::shared_lock<std::shared_mutex> lock(mutex_);
+    for (const auto& entry : objects_)
+      if (entry.second->kind() == kind) visit(*entry.second);
+  }
 
  private:
   mutable std::shared_mutex mutex_;
