@@ -1,0 +1,55 @@
+// FXTheme: the application's drawing style and the drawing helpers that
+// follow it.
+//
+// In the flat style windows draw plain fills in the application's stock
+// colours instead of gradients and pictures; each window asks isFlatStyle()
+// when it paints. The drawing helpers are static: they draw on any device
+// context.
+#ifndef VFX_FXTHEME_H
+#define VFX_FXTHEME_H
+
+#include "platform/fox/fxbase.h"
+
+namespace vfx {
+
+class FXTheme {
+public:
+  /// Parts of an image that DrawBorder draws; a frame of a picture strip is
+  /// cut into three columns and three rows, the corners kept at their size.
+  enum : FXuint {
+    BORDER_CORNERS = 0x01,   /// the four corners
+    BORDER_TOPBOTTOM = 0x02, /// the top and bottom edges, stretched in width
+    BORDER_LEFTRIGHT = 0x04, /// the left and right edges, stretched in height
+    BORDER_CENTER = 0x08,    /// the middle, stretched both ways
+    BORDER_STRETCH = 0x10,   /// stretch the middle and the edges (else tile them)
+    BORDER_WHOLE = 0x20,     /// stretch the whole frame as one picture, no cutting
+    BORDER_NOCENTER = 0x40   /// leave the middle undrawn, whatever BORDER_CENTER says
+  };
+
+  /// Whether windows draw in the flat style.
+  bool isFlatStyle() const { return flat_; }
+  void setFlatStyle(bool flat) { flat_ = flat; }
+
+  /// Fills `rect` with a gradient from the DC's foreground colour to its
+  /// background colour: from left to right, or from top to bottom when
+  /// `vertical` is not 0.
+  static void GradientFill(FX::FXDC& dc, const FX::FXRectangle& rect, FXint vertical);
+
+  /// Covers `rect` with copies of `image`, the first one placed `ox`, `oy`
+  /// pixels left of and above the rectangle's corner.
+  static void Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage* image, FXint ox = 0, FXint oy = 0);
+
+  /// Fits the part `src` of `image` to `dst`: the part is cut into a 3 by 3
+  /// grid whose border cells are a third of its width and height (at most),
+  /// and the cells chosen by `style` are drawn, the corners at their own
+  /// size. The image must exist on the display.
+  static void DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
+                         const FX::FXRectangle& src, FXuint style);
+
+private:
+  bool flat_ = false;
+};
+
+}  // namespace vfx
+
+#endif
