@@ -1,0 +1,179 @@
+#include "processor/format/message_format_impl.h"
+
+#include "core/common/safe_assert.h"
+#include "processor/format/leading_integer.h"
+#include "processor/format/subformat_choice.h"
+#include "processor/format/subformat_date.h"
+#include "processor/format/subformat_ellipsis.h"
+#include "processor/format/subformat_error.h"
+#include "processor/format/subformat_number.h"
+#include "processor/format/subformat_simple.h"
+#include "processor/format/subformat_size.h"
+#include "processor/format/subformat_time_span.h"
+#include "processor/utils/variant.h"
+
+namespace Processor {
+
+// The scanner's state for one level of nesting. A nested scan shares the
+// position with the scan that started it and ends on the "}" that closes
+// its placeholder.
+class MessageFormatImpl::Scan {
+public:
+  Scan(MessageFormatImpl& format, const icu::UnicodeString& pattern, std::int32_t& position,
+       const Variant* arguments, std::int32_t count, int depth)
+      : m_format(format), m_pattern(pattern), m_position(position), m_arguments(arguments), m_count(count),
+        m_depth(depth) {}
+
+  void Run(icu::UnicodeString& output) {
+    const std::int32_t length = m_pattern.length();
+    for (; m_position < length; ++m_position) {
+      const char16_t unit = m_pattern[m_position];
+      if (unit == LiteralQuote) {
+        m_quoted = !m_quoted;
+        // Inside a placeholder the quotes stay, for the subformat to read.
+        if (m_part > 0)
+          m_parts[m_part] += unit;
+        continue;
+      }
+      if (m_quoted) {
+        m_parts[m_part] += unit;
+        continue;
+      }
+      switch (unit) {
+      case u'{':
+        if (!m_inside) {
+          if (m_part != SEGMENT_TEXT)
+            SafeAssert("part==0", __FILE__, __LINE__);
+          m_inside = true;
+          m_part = SEGMENT_ARGUMENT;
+        } else if (m_literalBraces > 0 || m_depth + 1 >= kMaxNesting) {
+          ++m_literalBraces;
+          m_parts[m_part] += unit;
+        } else {
+          icu::UnicodeString nested;
+          Scan(m_format, m_pattern, m_position, m_arguments, m_count, m_depth + 1).Run(nested);
+          m_parts[m_part] += nested;
+          if (m_position >= length)
+            return Finish(output);
+        }
+        break;
+      case u'}':
+        if (!m_inside) {
+          m_parts[SEGMENT_TEXT] += unit;
+        } else if (m_literalBraces > 0) {
+          --m_literalBraces;
+          m_parts[m_part] += unit;
+        } else {
+          m_format.Dispatch(m_parts, m_part + 1, output, m_arguments, m_count);
+          if (m_depth > 0)
+            return;
+          for (std::size_t i = 0; i <= m_part; ++i)
+            m_parts[i].remove();
+          m_part = SEGMENT_TEXT;
+          m_inside = false;
+        }
+        break;
+      case u',':
+        if (!m_inside)
+          m_parts[SEGMENT_TEXT] += unit;
+        else if (m_part < SEGMENT_REST)
+          ++m_part;
+        break;
+      default:
+        m_parts[m_part] += unit;
+        break;
+      }
+    }
+    Finish(output);
+  }
+
+private:
+  // The pattern ended: what is gathered in the current part is written. At
+  // the top level outside a placeholder that is the trailing text; inside
+  // an unfinished placeholder it is only that placeholder's current part.
+  void Finish(icu::UnicodeString& output) { output += m_parts[m_part]; }
+
+  MessageFormatImpl& m_format;
+  const icu::UnicodeString& m_pattern;
+  std::int32_t& m_position;
+  const Variant* m_arguments;
+  std::int32_t m_count;
+  int m_depth;
+
+  PlaceholderParts m_parts;
+  std::size_t m_part = SEGMENT_TEXT;
+  bool m_inside = false;
+  bool m_quoted = false;
+  // Braces opened beyond the nesting bound, still waiting for their "}".
+  int m_literalBraces = 0;
+};
+
+MessageFormatImpl::MessageFormatImpl() {
+  m_registry.emplace(String(u"number"), std::make_unique<SubformatNumber>());
+  m_registry.emplace(String(u"date"), std::make_unique<SubformatDate>(SubformatDate::kDate));
+  m_registry.emplace(String(u"time"), std::make_unique<SubformatDate>(SubformatDate::kTime));
+  m_registry.emplace(String(u"date_time"), std::make_unique<SubformatDate>(SubformatDate::kDateTime));
+  m_registry.emplace(String(u"choice"), std::make_unique<SubformatChoice>());
+  m_registry.emplace(String(u"concord"), std::make_unique<SubformatConcord>());
+  m_registry.emplace(String(u"error"), std::make_unique<SubformatError>());
+  m_registry.emplace(String(u"size"), std::make_unique<SubformatSize>());
+  m_registry.emplace(String(u"ellipsis"), std::make_unique<SubformatEllipsis>());
+  m_registry.emplace(String(u"path_ellipsis"), std::make_unique<SubformatPathEllipsis>());
+  m_registry.emplace(String(u"time_span"), std::make_unique<SubformatTimeSpan>());
+}
+
+MessageFormatImpl::~MessageFormatImpl() = default;
+
+std::int32_t MessageFormatImpl::Format(icu::UnicodeString& output, const icu::UnicodeString& pattern,
+                                       const Variant* arguments, std::int32_t count) {
+  if (!arguments)
+    count = 0;
+  std::int32_t position = 0;
+  Scan(*this, pattern, position, arguments, count, 0).Run(output);
+  return output.length();
+}
+
+std::int32_t MessageFormatImpl::FormatToBuffer(char16_t* destination, std::int32_t capacity, const char16_t* pattern,
+                                               std::int32_t length, const Variant* arguments, std::int32_t count) {
+  icu::UnicodeString text;
+  Format(text, pattern && length > 0 ? icu::UnicodeString(pattern, length) : icu::UnicodeString(), arguments, count);
+  UErrorCode status = U_ZERO_ERROR;
+  text.extract(destination, capacity, status);
+  return text.length();
+}
+
+void MessageFormatImpl::Dispatch(const PlaceholderParts& parts, std::size_t partCount, icu::UnicodeString& output,
+                                 const Variant* arguments, std::int32_t count) {
+  output += parts[SEGMENT_TEXT];
+
+  if (parts[SEGMENT_ARGUMENT].isEmpty())
+    SafeAssert("!segments[SEGMENT_ARGUMENT].empty()", __FILE__, __LINE__);
+  const std::int32_t index = ReadLeadingInteger(parts[SEGMENT_ARGUMENT]);
+  if (index < 0 || index >= count) {
+    output += u'{';
+    output += parts[SEGMENT_ARGUMENT];
+    output += u'}';
+    return;
+  }
+  const Variant& argument = arguments[index];
+
+  if (partCount <= SEGMENT_TYPE) {
+    if (!m_simple)
+      m_simple = std::make_unique<SubformatSimple>();
+    m_simple->Format(argument, output, parts);
+    return;
+  }
+
+  String type(parts[SEGMENT_TYPE]);
+  type.trim();
+  auto found = m_registry.find(type);
+  if (found == m_registry.end()) {
+    VELMORA_ASSERT(false);
+    return;
+  }
+  found->second->Format(argument, output, parts);
+}
+
+std::unique_ptr<MessageFormat> CreateMessageFormat() { return std::make_unique<MessageFormatImpl>(); }
+
+} // namespace Processor

@@ -1,0 +1,27 @@
+#ifndef VELMORA_PROCESSOR_FORMAT_SUBFORMAT_SIMPLE_H
+#define VELMORA_PROCESSOR_FORMAT_SUBFORMAT_SIMPLE_H
+
+#include "processor/format/number_format.h"
+#include "processor/format/subformat_base.h"
+
+#include <unicode/datefmt.h>
+
+namespace Processor {
+
+// A placeholder without a type ("{0}"): each value in its natural text.
+// Numbers in the locale's form, dates as a short date with a medium time,
+// strings as they are, and a marker text for values that have no text.
+class SubformatSimple final : public SubformatBase {
+public:
+  std::int32_t Format(const Variant& argument, icu::UnicodeString& output, const PlaceholderParts& parts) override;
+
+private:
+  void AppendInterfaceName(const Variant& argument, icu::UnicodeString& output);
+
+  std::unique_ptr<NumberFormat> m_number;
+  std::unique_ptr<icu::DateFormat> m_date;
+};
+
+} // namespace Processor
+
+#endif

@@ -1,0 +1,57 @@
+#ifndef VELMORA_PROCESSOR_UTILS_VARIANT_ALLOCATOR_H
+#define VELMORA_PROCESSOR_UTILS_VARIANT_ALLOCATOR_H
+
+#include "core/common/mutex.h"
+#include "processor/ref/ref_object.h"
+#include "processor/ref/string.h"
+#include "processor/utils/variant.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Processor {
+
+// Recycles the text payloads of variants: frequent temporary variants
+// (message arguments, verb parameters) reuse a spare payload's buffer
+// instead of allocating one.
+//
+// The process-wide instance is a singleton; the static Alloc and Free
+// operations take it for the duration of one call. At most kSpareCount
+// spares of each kind are kept; the rest are deleted.
+class Variant::Allocator : public RefObject {
+public:
+  static constexpr std::uint32_t kSpareCount = 10;
+
+  Allocator() = default;
+  ~Allocator() override;
+  Allocator(const Allocator&) = delete;
+  Allocator& operator=(const Allocator&) = delete;
+
+  // Through the process-wide instance.
+  static String* AllocString(const icu::UnicodeString& text);
+  static std::string* AllocIdentifier(const std::string& text);
+  static void FreeString(String* payload) noexcept;
+  static void FreeIdentifier(std::string* payload) noexcept;
+
+  // The same on this allocator.
+  String* TakeString(const icu::UnicodeString& text);
+  std::string* TakeIdentifier(const std::string& text);
+  void GiveBackString(String* payload) noexcept;
+  void GiveBackIdentifier(std::string* payload) noexcept;
+
+  std::uint32_t SpareStrings();
+  std::uint32_t SpareIdentifiers();
+
+private:
+  // The mutex guards only the spare stacks; emptying and filling a payload
+  // happen outside it.
+  Common::Mutex m_mutex;
+  std::uint32_t m_spareStringCount = 0;
+  std::uint32_t m_spareIdentifierCount = 0;
+  String* m_spareStrings[kSpareCount] = {};
+  std::string* m_spareIdentifiers[kSpareCount] = {};
+};
+
+} // namespace Processor
+
+#endif

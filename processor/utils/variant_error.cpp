@@ -1,0 +1,72 @@
+#include "processor/utils/variant_error.h"
+
+#include "core/common/message_catalogue.h"
+#include "processor/format/message_format_impl.h"
+
+#include <string>
+
+namespace Processor {
+
+namespace {
+
+// Catalogue texts of the two failures.
+constexpr std::uint32_t kMsgConversionFailed = 466;  // "Failed to convert from {0}('{1}') to {2}."
+constexpr std::uint32_t kMsgGetValueFailed = 468;    // "Failed to get value of type '{0}' from value {1}('{2}')."
+constexpr std::uint32_t kMsgEnumValueUnknown = 453;  // "Failed to convert value '{0}' of enumerator '{1}' to a string value."
+constexpr std::uint32_t kEnumValueUnknown = 0x10073;
+
+// The failures are raised under the source name and lines their callers
+// know them by, whatever file this code lives in.
+constexpr char kVariantSource[] = "processor/utils/variant";
+
+constexpr char kEnumSource[] = "processor/string_enum";
+
+Common::SourceLocation Location(const char* source, const char* function, std::int32_t line) {
+  return Common::SourceLocation{Common::SourceFileConstant(source) + static_cast<std::uint64_t>(line), source,
+                                function, line};
+}
+
+String FormatCatalogueText(std::uint32_t message, const Variant* arguments, std::int32_t count) {
+  String text;
+  MessageFormatImpl format;
+  format.Format(text, icu::UnicodeString(Common::translateMessage(message)), arguments, count);
+  return text;
+}
+
+Common::Error RaiseAt(const char* source, const char* function, std::int32_t line, std::uint32_t code,
+                      const String& message) {
+  icu::UnicodeString terminated(message);
+  return Common::MakeError(Location(source, function, line), code, terminated.getTerminatedBuffer());
+}
+
+Variant::Error Raise(const char* function, std::int32_t line, std::uint32_t code, const String& message) {
+  return Variant::Error(RaiseAt(kVariantSource, function, line, code, message));
+}
+
+} // namespace
+
+Common::Error UnknownVariantTypeError(std::uint32_t type) {
+  const Variant arguments[] = {Variant(String(std::to_string(static_cast<std::int32_t>(type)))), Variant(String("Type"))};
+  return RaiseAt(kEnumSource, "ToString", 129, kEnumValueUnknown, FormatCatalogueText(kMsgEnumValueUnknown, arguments, 2));
+}
+
+std::string DescribeVariantType(std::uint32_t type) {
+  if (type < Variant::kTypeCount)
+    return Variant::TypeName(type);
+  return std::to_string(type);
+}
+
+Variant::Error MakeGetValueError(const Variant& variant, std::uint32_t requested) {
+  const Variant arguments[] = {Variant::Identifier(DescribeVariantType(requested)),
+                               Variant::Identifier(DescribeVariantType(variant.GetType())), variant};
+  return Raise("FormatGetValueError", 46, kVariantGetValueError, FormatCatalogueText(kMsgGetValueFailed, arguments, 3));
+}
+
+Variant::Error Variant::MakeConversionError(const Variant& variant, std::uint32_t target) {
+  const Variant arguments[] = {Variant::Identifier(DescribeVariantType(variant.GetType())), variant,
+                               Variant::Identifier(DescribeVariantType(target))};
+  return Raise("FormatConversionError", 39, kVariantConversionError,
+               FormatCatalogueText(kMsgConversionFailed, arguments, 3));
+}
+
+} // namespace Processor
