@@ -2,6 +2,7 @@
 #include "processor/ref/interface_meta_class.h"
 #include "processor/ref/interface_ref.h"
 #include "processor/ref/meta_class.h"
+#include "processor/progress/progress.h"
 #include "processor/ref/string.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,33 @@ TEST(StringTest, NarrowTextIsWidenedBytePerUnit) {
   icu::UnicodeString plain(u"text");
   Processor::String copy(plain);
   EXPECT_EQ(copy, plain);
+}
+
+} // namespace
+
+namespace {
+
+class CountingProgress final : public Processor::Progress {
+public:
+  bool Report(const Processor::ProgressRecord& record) override {
+    last = record.value;
+    return true;
+  }
+  std::uint32_t last = 0;
+};
+
+TEST(ProgressTest, AnswersOnlyItsOwnIdAndReports) {
+  auto* progress = new CountingProgress;
+  InterfaceRef ref = InterfaceRef::Adopt<Processor::Progress>(progress);
+  EXPECT_EQ(ref.GetMetaClass()->GetInterfaceId(), 0x22584A10u);
+  EXPECT_FALSE(progress->QueryInterface(0x22584A10).IsNull());
+  EXPECT_TRUE(progress->QueryInterface(0).IsNull());
+  EXPECT_TRUE(progress->QueryInterface(0x20122E10).IsNull());
+  Processor::ProgressRecord record;
+  record.value = 40;
+  record.title = Processor::String("copying");
+  EXPECT_TRUE(ref.Get<Processor::Progress>().Report(record));
+  EXPECT_EQ(progress->last, 40u);
 }
 
 } // namespace
