@@ -2,6 +2,7 @@
 // modules it cannot load: a message and an exit status of its own, no run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,21 @@ TEST(HostArguments, QuotedValuesKeepBlanksAndCommentsAreDropped) {
   EXPECT_EQ(run.report["flags"], 0x04);
   EXPECT_EQ(run.report["command_line"], "a ; b  ");
   EXPECT_EQ(run.report["chosen"]["index"], 0);
+}
+
+TEST(HostArguments, EverySampleScenarioPlays) {
+  const std::string folder = VELMORA_SOURCE_DIR "/examples/scenarios";
+  std::vector<std::string> samples;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".ini") samples.push_back(entry.path().string());
+  ASSERT_FALSE(samples.empty());
+  for (const std::string& sample : samples) {
+    SCOPED_TRACE(sample);
+    const std::string report = scratchPath("report.json");
+    testing_support::HostRun run = runHostWith({"--report", report, sample, HandOffModule, "version"}, report);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.report["end_cause"], "returned");
+  }
 }
 
 }  // namespace
