@@ -19,6 +19,12 @@ function(velmora_append_resources)
   if(NOT ARG_TARGET)
     message(FATAL_ERROR "velmora_append_resources: TARGET is required")
   endif()
+  # Test programs come and go with their source files; a folder that packs
+  # resources for one must still configure while that file is absent.
+  if(NOT TARGET ${ARG_TARGET})
+    message(STATUS "velmora_append_resources: no target ${ARG_TARGET}, nothing packed")
+    return()
+  endif()
   set(args)
   set(inputs)
   foreach(dir ${ARG_DIR})
