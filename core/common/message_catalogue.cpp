@@ -1,11 +1,13 @@
 #include "core/common/message_catalogue.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "core/common/message_catalogue_builtin.h"
+#include "platform/resource/resource_api.h"
 
 namespace Common {
 
@@ -67,7 +69,23 @@ class CatalogueStore {
   std::once_flag exitHandlerOnce_;
 };
 
+void UnsubscribeAtExit() { ResourceApi::UnsubscribeLanguageEvents(&onLanguageChanged); }
+
+// The catalogue follows the resource layer's language from the first lookup
+// on. Subscribing happens once per process: doing it again on every lookup
+// until the first notification would only stack subscriptions.
+void SubscribeToLanguageEvents() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const int savedErrno = errno;
+    ResourceApi::SubscribeLanguageEvents(&onLanguageChanged);
+    std::atexit(&UnsubscribeAtExit);
+    errno = savedErrno;
+  });
+}
+
 const unsigned char* EntryAddress(uint32_t index) {
+  SubscribeToLanguageEvents();
   static const unsigned char empty[2] = {0, 0};
   const CatalogueTable* table = CatalogueStore::instance().current();
   if (table == nullptr) return nullptr;

@@ -47,6 +47,8 @@ std::u16string GetMessageForLanguage(uint32_t index, const char* language);
 // The codes of the "locales" resource, split at every ","; the piece after
 // the last "," counts too. Empty when the resource is missing or empty.
 std::vector<std::string> GetAvailableLanguages();
+// The splitting rule of GetAvailableLanguages on the resource's bytes.
+std::vector<std::string> SplitLanguageList(const char* text, size_t size);
 
 // Table switching, the part of loading that works on bytes.
 //

@@ -209,5 +209,24 @@ TEST_F(MessageCatalogueTest, EarlierTextsStayReadableAfterSwitchingBack) {
   EXPECT_EQ(std::u16string(german), u"Deutsch");
 }
 
+TEST(LanguageListTest, SplitsAtEveryCommaAndKeepsTheLastPiece) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> codes;
+  };
+  const Case cases[] = {
+      {"a,b,", {"a", "b", ""}},
+      {"a", {"a"}},
+      {"", {}},
+      {",", {"", ""}},
+      {"en,de", {"en", "de"}},
+      {"a, b", {"a", " b"}},  // codes are not trimmed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitLanguageList(c.text.data(), c.text.size()), c.codes) << c.text;
+  }
+  EXPECT_TRUE(SplitLanguageList(nullptr, 4).empty());
+}
+
 }  // namespace
 }  // namespace Common
