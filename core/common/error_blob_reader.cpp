@@ -111,7 +111,8 @@ class BlobReader {
   BlobReader(const unsigned char* blob, size_t length) : blob_(blob), length_(length) {}
 
   // Reads the record at the current position; null at the end of the list
-  // or when the record is malformed or memory ran out.
+  // or when the record is malformed or memory ran out (std::bad_alloc may
+  // also leave it; nothing is kept then either).
   ErrorRecord* ReadRecord();
 
  private:
@@ -182,15 +183,11 @@ ErrorRecord* BlobReader::ReadRecord() {
   const char* file = nullptr;
   const char* function = nullptr;
   int32_t line = 0;
-  try {
-    if (!ReadProperties(properties)) return nullptr;
-    for (const BlobProperty& p : properties) {
-      if (IsHeaderProperty(p)) continue;
-      if (!names.empty()) names.push_back(',');
-      names.append(p.name);
-    }
-  } catch (const std::bad_alloc&) {
-    return nullptr;
+  if (!ReadProperties(properties)) return nullptr;
+  for (const BlobProperty& p : properties) {
+    if (IsHeaderProperty(p)) continue;
+    if (!names.empty()) names.push_back(',');
+    names.append(p.name);
   }
 
   uint32_t valueCount = 0;
@@ -270,7 +267,14 @@ void ParseErrorChain(ErrorRecord*& out, const void* blob, size_t length) {
   if (bytes == nullptr || length == 0 || bytes[0] != 1) return;
   BlobReader reader(bytes, length);
   ErrorRecord* last = nullptr;
-  while (ErrorRecord* record = reader.ReadRecord()) {
+  for (;;) {
+    ErrorRecord* record = nullptr;
+    try {
+      record = reader.ReadRecord();
+    } catch (const std::bad_alloc&) {
+      // Out of memory: the chain read so far is the result.
+    }
+    if (record == nullptr) break;
     if (last == nullptr) out = record;
     else last->cause = record;  // the earlier record holds that reference
     last = record;
