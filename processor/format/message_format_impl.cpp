@@ -76,6 +76,8 @@ public:
       case u',':
         if (!m_inside)
           m_parts[SEGMENT_TEXT] += unit;
+        else if (m_literalBraces > 0)
+          m_parts[m_part] += unit;
         else if (m_part < SEGMENT_REST)
           ++m_part;
         break;
