@@ -125,8 +125,10 @@ void OpenLogLocked(AssertState& state) {
   if (name == nullptr) return;
   if (std::strcmp(name, "stdout") == 0) {
     state.target = stdout;
+    state.logFile.reset();
   } else if (std::strcmp(name, "stderr") == 0) {
     state.target = stderr;
+    state.logFile.reset();
   } else {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "a"));
     if (!file) return;  // an unusable path leaves the target as it was

@@ -189,6 +189,31 @@ TEST_F(SafeAssertTest, ReportWithoutMessageSkipsTheLog) {
   EXPECT_EQ(Slurp(errPath_), "");
 }
 
+// The log target can be switched while the process runs, before and after
+// the mode was read.
+TEST_F(SafeAssertTest, OpenSafeAssertLogSwitchesTheTarget) {
+  EXPECT_EXIT(
+      {
+        Redirect(errPath_, 2);
+        ::unsetenv("VELMORA_SAFE_ASSERT");
+        ::setenv("VELMORA_SAFE_ASSERT_LOGFILE", logPath_.c_str(), 1);
+        OpenSafeAssertLog();
+        SafeAssert("first", "a.cpp", 1);
+        ::setenv("VELMORA_SAFE_ASSERT_LOGFILE", "stderr", 1);
+        OpenSafeAssertLog();
+        SafeAssert("second", "a.cpp", 2);
+        ::unsetenv("VELMORA_SAFE_ASSERT_LOGFILE");
+        OpenSafeAssertLog();  // unset: the target stays
+        SafeAssert("third", "a.cpp", 3);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Slurp(logPath_), "Assertion failed: first, file a.cpp, line 1\n");
+  EXPECT_EQ(Slurp(errPath_),
+            "Assertion failed: second, file a.cpp, line 2\n"
+            "Assertion failed: third, file a.cpp, line 3\n");
+}
+
 TEST_F(SafeAssertTest, MacroReportsTheExpressionAndContinues) {
   EXPECT_EXIT(
       {
