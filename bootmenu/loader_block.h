@@ -28,8 +28,10 @@ constexpr uint8_t LoaderFlagNoContinue = 0x80;      // "continue" must not be of
 constexpr int32_t LoaderShutdownEntry = 0x100;
 constexpr int32_t LoaderNoEntry = -1;
 
-#pragma pack(push, 1)
 // The menu's copy: the wire layout (little-endian) followed by quiet-missing.
+// Every wire field falls on its natural alignment, so the first 263 bytes of
+// the struct are the wire bytes as they stand, with no packing; quiet-missing
+// comes after one byte of padding.
 struct LoaderBlock {
   uint16_t reserved;      // the loader's own; written back unchanged
   uint16_t tableSegment;  // the entry table starts at tableSegment × 16
@@ -40,10 +42,14 @@ struct LoaderBlock {
   // Set when the edited command line has no word "quiet"; kept in the menu.
   uint16_t quietMissing;
 };
-#pragma pack(pop)
-static_assert(offsetof(LoaderBlock, commandLine) == 7, "the wire layout has no padding");
-static_assert(offsetof(LoaderBlock, quietMissing) == LoaderBlockWireSize,
-              "quiet-missing follows the wire bytes");
+static_assert(offsetof(LoaderBlock, tableSegment) == 2 && offsetof(LoaderBlock, entryCount) == 4 &&
+                  offsetof(LoaderBlock, chosenEntry) == 5 && offsetof(LoaderBlock, flags) == 6 &&
+                  offsetof(LoaderBlock, commandLine) == 7,
+              "the wire fields lie at their wire offsets");
+static_assert(offsetof(LoaderBlock, quietMissing) >= LoaderBlockWireSize,
+              "quiet-missing lies after the wire bytes");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the copy is the wire bytes as they stand, which are little-endian");
 
 // The copy of the entry-name table: entryCount × 16 bytes, each name padded
 // with blanks and without a terminating NUL.
