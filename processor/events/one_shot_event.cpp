@@ -1,5 +1,6 @@
 #include "processor/events/one_shot_event.h"
 
+#include "core/common/semaphore.h"
 #include "platform/threads/thread_scheduler.h"
 
 namespace Processor {
@@ -20,7 +21,7 @@ void OneShotEvent::Signal() {
   if (m_signalled.load(std::memory_order_relaxed))
     return;
   m_signalled.store(true, std::memory_order_release);
-  ThreadSchedulerReleaseSemaphore(m_semaphore, 1);
+  Common::ReleaseSemaphore(m_semaphore, 1);
 }
 
 bool OneShotEvent::Wait(std::uint32_t milliseconds) {

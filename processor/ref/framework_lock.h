@@ -1,7 +1,7 @@
 #ifndef VELMORA_PROCESSOR_REF_FRAMEWORK_LOCK_H
 #define VELMORA_PROCESSOR_REF_FRAMEWORK_LOCK_H
 
-#include <mutex>
+#include "core/common/critical_section.h"
 
 namespace Processor {
 
@@ -17,11 +17,11 @@ public:
   FrameworkLock(const FrameworkLock&) = delete;
   FrameworkLock& operator=(const FrameworkLock&) = delete;
 
-  void Lock() { m_section.lock(); }
-  void Unlock() { m_section.unlock(); }
+  void Lock() { m_section.Lock(); }
+  void Unlock() { m_section.Unlock(); }
 
 private:
-  std::recursive_mutex m_section;
+  Common::CriticalSection m_section;
 };
 
 class FrameworkLockGuard {

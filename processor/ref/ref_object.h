@@ -32,6 +32,10 @@ public:
   // is never revived this way.
   bool TryAddRef() const noexcept;
   void Release() const noexcept;
+  // Adds a reference and answers the count it had before, 0 included. Only
+  // an owner that serialises against Destroy may take a count back from 0
+  // (the singletons do).
+  std::int32_t AddRefFromAnyCount() const noexcept { return m_refCount.fetch_add(1, std::memory_order_acq_rel); }
   std::int32_t GetRefCount() const noexcept { return m_refCount.load(std::memory_order_acquire); }
 
   // The proxy holder of the weak-reference machinery, or null while nothing

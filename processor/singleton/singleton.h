@@ -32,9 +32,10 @@ public:
   static RefPtr<T> Instance() {
     FrameworkLockGuard guard(TypeLock());
     if (Singleton* instance = s_instance.load(std::memory_order_acquire)) {
-      // May revive an instance whose count has just reached 0: its Destroy
-      // waits for this lock and then keeps it.
-      static_cast<RefObject*>(instance)->AddRef();
+      // May revive an instance whose count has just reached 0: the Destroy
+      // that release started is then stale and must keep the instance.
+      if (static_cast<RefObject*>(instance)->AddRefFromAnyCount() == 0)
+        ++instance->m_staleDestroys;
       return RefPtr<T>::Adopt(instance);
     }
     auto* instance = new Singleton();
@@ -51,8 +52,16 @@ public:
   void Destroy() override {
     {
       FrameworkLockGuard guard(TypeLock());
+      // Every release to 0 starts one Destroy; a revived instance can have
+      // several waiting here. Each revival leaves one of them stale, and a
+      // stale one must not even look at the count: the last one may already
+      // have deleted the instance by the time a later one would.
+      if (m_staleDestroys > 0) {
+        --m_staleDestroys;
+        return;
+      }
       if (static_cast<RefObject*>(this)->GetRefCount() != 0)
-        return;  // revived meanwhile
+        return;  // held again
       Singleton* expected = this;
       if (!s_instance.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel))
         return;
@@ -62,6 +71,8 @@ public:
 
 private:
   Singleton() = default;
+
+  int m_staleDestroys = 0;  // guarded by the type's lock
 
   static FrameworkLock& TypeLock() {
     static FrameworkLock* const lock = new FrameworkLock;
