@@ -63,4 +63,9 @@ bool ParseNumberText(uint64_t& value, std::u16string_view text, int base) {
   return true;
 }
 
+bool ParseNumberText(uint64_t& value, const char16_t* text, int base) {
+  if (text == nullptr) return false;
+  return ParseNumberText(value, std::u16string_view(text), base);
+}
+
 }  // namespace Common

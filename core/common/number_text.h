@@ -16,6 +16,8 @@ namespace Common {
 // the number but not split it; an empty text, a digit outside the base and a
 // value past 2^64-1 fail. `value` is written only on success.
 bool ParseNumberText(uint64_t& value, std::u16string_view text, int base = 10);
+// The same for a NUL-terminated text; a null text fails.
+bool ParseNumberText(uint64_t& value, const char16_t* text, int base = 10);
 
 }  // namespace Common
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct NumberCase {
@@ -62,6 +64,17 @@ TEST(ParseNumberTextTest, Cases) {
     EXPECT_EQ(Common::ParseNumberText(value, c.text, c.base), c.ok);
     EXPECT_EQ(value, c.ok ? c.value : 12345u);
   }
+}
+
+TEST(ParseNumberTextTest, NullAndCountedTexts) {
+  uint64_t value = 7;
+  EXPECT_FALSE(Common::ParseNumberText(value, static_cast<const char16_t*>(nullptr)));
+  EXPECT_EQ(value, 7u);
+  // A counted text ends where its size says, not at a NUL.
+  const std::u16string withNul(u"12\0" u"3", 4);
+  EXPECT_FALSE(Common::ParseNumberText(value, std::u16string_view(withNul)));
+  EXPECT_TRUE(Common::ParseNumberText(value, std::u16string_view(withNul.data(), 2)));
+  EXPECT_EQ(value, 12u);
 }
 
 }  // namespace
