@@ -19,7 +19,8 @@ void onLanguageChanged() { LoadLanguageCatalogue(); }
 void LoadLanguageCatalogue() {
   uint32_t size = 0;
   std::unique_ptr<unsigned char[]> bytes = LoadResourceFile(kCatalogueName, &size);
-  ApplyCatalogueFile(std::move(bytes), bytes ? size : 0);
+  if (!bytes) size = 0;
+  ApplyCatalogueFile(std::move(bytes), size);
 }
 
 std::u16string GetMessageForLanguage(uint32_t index, const char* language) {

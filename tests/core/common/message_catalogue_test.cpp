@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <map>
 #include <vector>
 
@@ -207,6 +209,25 @@ TEST_F(MessageCatalogueTest, EarlierTextsStayReadableAfterSwitchingBack) {
   ASSERT_TRUE(ApplyCatalogueFile(std::make_unique<unsigned char[]>(1), 0));
   EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"English US");
   EXPECT_EQ(std::u16string(german), u"Deutsch");
+}
+
+TEST_F(MessageCatalogueTest, LookupsWhileTheTableChangesSeeOneWholeTable) {
+  const std::vector<unsigned char> german = MakeCatalogue({{Msg::LanguageName, u"Deutsch"}});
+  std::atomic<bool> done{false};
+  std::atomic<int> strange{0};
+  std::thread reader([&] {
+    while (!done.load()) {
+      const std::u16string name = translateMessage(Msg::LanguageName);
+      if (name != u"English US" && name != u"Deutsch") ++strange;
+    }
+  });
+  for (int round = 0; round < 50; ++round) {
+    ASSERT_TRUE(Install(german));
+    UseBuiltinCatalogue();
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(strange.load(), 0);
 }
 
 TEST(LanguageListTest, SplitsAtEveryCommaAndKeepsTheLastPiece) {
