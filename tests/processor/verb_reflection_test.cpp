@@ -138,7 +138,7 @@ TEST_F(VerbReflectionTest, TheParameterDescribesTheVerbArgument) {
   EXPECT_EQ(value.GetType(), Variant::TIdentifier);
   EXPECT_EQ(value.GetIdentifier(), "text");
   // A value without 8-bit text is refused and the old value stays.
-  EXPECT_ANY_THROW(parameter->SetValue(Variant()));
+  EXPECT_ANY_THROW(parameter->SetValue(Variant::Raw(Variant::TVariant, 0)));
   EXPECT_EQ(parameter->GetValue().GetIdentifier(), "text");
 
   // The parameter iterator is valid once.
