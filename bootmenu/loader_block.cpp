@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/dos_services.h"
+#include "core/common/safe_assert.h"
 #include "platform/dos/dos_memory.h"
 #include "platform/dos/dpmi.h"
 
@@ -73,6 +74,10 @@ int32_t findLoaderEntry(const LoaderBlock* block, const LoaderEntryTable& table,
 }
 
 bool writeLoaderBlock(LoaderBlock& copy, uint32_t address, int32_t index) {
+  // Callers write only a choice found in the table. Anything else would
+  // reach the loader as the low byte of a non-index (the shutdown answer
+  // would boot entry 0), so it is reported and nothing is written.
+  VELMORA_ASSERT(address != 0 && index >= 0 && index <= 0xFF);
   if (address == 0 || index < 0 || index > 0xFF) return false;
   copy.chosenEntry = static_cast<uint8_t>(index);
   dosmemput(&copy, LoaderBlockWireSize, address);
