@@ -1,0 +1,81 @@
+#include "platform/osfiles/host_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "core/common/error_blob_writer.h"
+#include "platform/osfiles/medium_state.h"
+
+namespace OSFilesStandIn {
+
+namespace {
+
+constexpr uint32_t kReadFailed = 0x40001;
+constexpr uint64_t kLocationBase = 0x4F5346494C455300ull;  // fixed for this file, plus the line
+
+}  // namespace
+
+HostFile* HostFile::Open(const std::string& hostPath, const std::string& mediumPath) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (!file) return nullptr;
+  HostFile* opened = new (std::nothrow) HostFile(file, mediumPath);
+  if (!opened) std::fclose(file);
+  return opened;
+}
+
+void HostFile::RecordFailure(const char* function, int line, const std::string& why,
+                             bool withBlob) {
+  errorBlob_.clear();
+  if (!withBlob) return;
+  errorBlob_ = Common::ErrorBlobWriter()
+                   .Record(kReadFailed, kLocationBase + uint64_t(line),
+                           "Reading \"" + mediumPath_ + "\" on the boot medium failed: " + why + ".")
+                   .File(__FILE__)
+                   .Function(function)
+                   .Line(line)
+                   .Text("path", mediumPath_)
+                   .Finish();
+}
+
+bool HostFile::Read(void* buffer, uint32_t length, uint32_t* count) {
+  if (count) *count = 0;
+  if (!count || (!buffer && length)) return false;
+  bool withBlob = false;
+  if (MediumState::Instance().TakeReadFailure(withBlob)) {
+    RecordFailure("Read", __LINE__, "the failure was injected", withBlob);
+    return false;
+  }
+  std::size_t got = length ? std::fread(buffer, 1, length, file_.get()) : 0;
+  *count = uint32_t(got);
+  if (got < length && std::ferror(file_.get())) {
+    RecordFailure("Read", __LINE__, std::strerror(errno), true);
+    std::clearerr(file_.get());
+    return false;
+  }
+  return true;
+}
+
+bool HostFile::GetSize(uint64_t* size) {
+  if (size) *size = 0;
+  struct stat info {};
+  if (!size || fstat(fileno(file_.get()), &info) != 0) return false;
+  *size = uint64_t(info.st_size);
+  return true;
+}
+
+bool HostFile::GetError(unsigned char** blob, uint32_t* length) {
+  if (blob) *blob = nullptr;
+  if (length) *length = 0;
+  if (!blob || !length || errorBlob_.empty()) return false;
+  auto* out = new (std::nothrow) unsigned char[errorBlob_.size()];
+  if (!out) return false;
+  std::memcpy(out, errorBlob_.data(), errorBlob_.size());
+  *blob = out;
+  *length = uint32_t(errorBlob_.size());
+  return true;
+}
+
+}  // namespace OSFilesStandIn

@@ -1,0 +1,39 @@
+// A plain host file standing for a file of the medium.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/osfiles/osfiles_api.h"
+
+namespace OSFilesStandIn {
+
+class HostFile final : public OSFiles::File {
+ public:
+  // Null when the file cannot be opened for reading.
+  static HostFile* Open(const std::string& hostPath, const std::string& mediumPath);
+
+  bool Read(void* buffer, uint32_t length, uint32_t* count) override;
+  bool GetSize(uint64_t* size) override;
+  bool GetError(unsigned char** blob, uint32_t* length) override;
+  void Close() override { delete this; }
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  HostFile(std::FILE* file, std::string mediumPath)
+      : file_(file), mediumPath_(std::move(mediumPath)) {}
+  ~HostFile() override = default;
+
+  void RecordFailure(const char* function, int line, const std::string& why, bool withBlob);
+
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::string mediumPath_;  // for error texts
+  std::vector<unsigned char> errorBlob_;
+};
+
+}  // namespace OSFilesStandIn
