@@ -80,7 +80,8 @@ public:
 };
 
 TEST(FrameworkShutdownTest, InstanceAndLastReleaseRaceWithoutLossOrDoubleDestroy) {
-  Processor::ShutdownFramework();
+  SingletonBase::ShutdownAll();
+  ASSERT_NE(SingletonBase::GetState(), SingletonBase::kOpen);
   std::vector<std::thread> threads;
   for (int t = 0; t < 6; ++t) {
     threads.emplace_back([] {
