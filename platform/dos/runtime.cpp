@@ -6,8 +6,13 @@
 
 extern "C" {
 
+namespace {
+char* noArguments[] = {nullptr};
+}  // namespace
+
+// Until the host sets them, the program has no arguments, but a valid vector.
 int __crt0_argc = 0;
-char** __crt0_argv = nullptr;
+char** __crt0_argv = noArguments;
 
 const char* dlname(const void* address) {
   Dl_info info{};

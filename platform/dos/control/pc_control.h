@@ -32,8 +32,9 @@ bool readMemory(uint32_t address, void* out, size_t length);
 bool writeMemory(uint32_t address, const void* data, size_t length);
 
 // Conventional memory that the module may allocate lies in these segments;
-// the host keeps its own structures (the loader's block and table, firmware
-// areas) outside them.
+// the host keeps its own structures outside them, in 9000h-9FFFh: the
+// loader's block and table take 9000h-91FFh by default, which leaves
+// 9200h-9FFFh for firmware stand-ins such as the PXE ROM's structures.
 constexpr uint32_t AllocatorFirstSegment = 0x1000;
 constexpr uint32_t AllocatorEndSegment = 0x9000;
 
@@ -45,6 +46,9 @@ DosMemoryInUse dosMemoryInUse();
 
 // --- What the module did ---------------------------------------------------
 
+// The trace holds every real-mode interrupt and far call, allocation and
+// free, every write to conventional memory and every refused access. Reads
+// are only counted: a firmware scan reads hundreds of thousands of times.
 struct TraceEntry {
   std::string call;    // "int 21h", "dosmemput", "far call", ...
   std::string detail;  // registers or the range, in hex
