@@ -7,7 +7,6 @@
 #include "platform/dos/dos_memory.h"
 #include "platform/dos/dpmi.h"
 
-
 namespace {
 
 bool loaderPresent() { return Common::GetTrueDosVersion() == Common::LoaderDosVersion; }

@@ -3,7 +3,6 @@
 #include "platform/dos/dpmi.h"
 #include "platform/dos/far_pointer.h"
 
-
 namespace {
 constexpr unsigned long WarmBootFlagAddress = 0x472;  // BIOS data area 0040:0072
 constexpr uint16_t WarmBootFlag = 0x1234;

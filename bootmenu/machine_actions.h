@@ -2,7 +2,6 @@
 // keyboard poll that comes immediately before every reboot and power off.
 #pragma once
 
-
 // Sets the BIOS warm-boot flag and jumps to the processor's reset entry.
 // Does not return when the firmware honours it.
 void warmReboot();
