@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "core/common/message_ids.h"
@@ -228,6 +229,47 @@ TEST_F(MessageCatalogueTest, LookupsWhileTheTableChangesSeeOneWholeTable) {
   done = true;
   reader.join();
   EXPECT_EQ(strange.load(), 0);
+}
+
+// Damaged files as a medium may hold them: whatever passes the check must be
+// readable entry by entry without leaving its bytes (the sanitizer build
+// watches every read), and whatever fails must change nothing.
+TEST_F(MessageCatalogueTest, DamagedFilesAreEitherRefusedOrReadableThroughout) {
+  const std::vector<unsigned char> good =
+      MakeCatalogue({{Msg::LanguageName, u"Deutsch"}, {1499, u"letzter"}, {0, u"erster"}});
+  std::mt19937 random(20261226);
+  int accepted = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<unsigned char> file = good;
+    const int changes = 1 + int(random() % 4);
+    for (int i = 0; i < changes; ++i) {
+      // Mostly the offsets and the texts' ends, where damage matters.
+      const size_t at = (random() % 2) ? 8 + random() % (4 * CatalogueEntryCount)
+                                       : file.size() - 1 - random() % 64;
+      file[at] = static_cast<unsigned char>(random());
+    }
+    if (random() % 8 == 0) file.resize(file.size() - 1 - random() % 16);
+    if (random() % 2) PutWord(file, 0, uint32_t(file.size()));
+
+    const CatalogueTable::Verdict verdict = CatalogueTable::Check(file.data(), file.size());
+    UseBuiltinCatalogue();
+    ASSERT_EQ(Install(file), verdict == CatalogueTable::Verdict::Ok);
+    if (verdict != CatalogueTable::Verdict::Ok) {
+      EXPECT_EQ(CurrentCatalogue().bytes(), BuiltinCatalogue().bytes());
+      continue;
+    }
+    ++accepted;
+    for (uint32_t index = 0; index < CatalogueEntryCount; ++index) {
+      if (IsCatalogueByteEntry(index)) {
+        EXPECT_LE(std::strlen(translateMessageBytes(index)), file.size());
+      } else {
+        EXPECT_LE(std::u16string(translateMessage(index)).size(), file.size());
+      }
+    }
+  }
+  // Some damage leaves a usable file (a changed text, an offset moved to
+  // another text): those paths ran too.
+  EXPECT_GT(accepted, 0);
 }
 
 TEST(LanguageListTest, SplitsAtEveryCommaAndKeepsTheLastPiece) {
