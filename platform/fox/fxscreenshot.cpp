@@ -2,6 +2,16 @@
 
 namespace vfx {
 
+namespace {
+
+// Marks a window and everything inside it for painting.
+void updateTree(FX::FXWindow* window) {
+  window->update();
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext()) updateTree(child);
+}
+
+}  // namespace
+
 bool fxgrabwindow(FX::FXWindow* window, std::vector<FXColor>& pixels, FXint& width, FXint& height) {
   pixels.clear();
   width = height = 0;
@@ -9,13 +19,19 @@ bool fxgrabwindow(FX::FXWindow* window, std::vector<FXColor>& pixels, FXint& wid
   const FXint w = window->getWidth();
   const FXint h = window->getHeight();
   if (w <= 0 || h <= 0) return false;
+  // Paint the whole window now, without waiting for the display's expose
+  // events, so that the grab shows its current contents.
   FX::FXApp* app = window->getApp();
+  app->flush(true);
+  updateTree(window);
   app->repaint();
   app->flush(true);
   FX::FXImage image(app, nullptr, FX::IMAGE_KEEP, w, h);
   image.create();
   {
     FX::FXDCWindow dc(&image);
+    // Copy the child windows' pixels as well, not only the window's own.
+    dc.clipChildren(false);
     dc.drawArea(window, 0, 0, w, h, 0, 0);
   }
   image.restore();

@@ -9,9 +9,9 @@
 
 namespace vfx {
 
-/// Paints what is pending and reads the pixels the window shows on the
+/// Paints the window and its children and reads the pixels it shows on the
 /// display, row by row from the top-left; false when the window is not on
-/// the display or has no area.
+/// the display or has no area. Runs no event loop.
 bool fxgrabwindow(FX::FXWindow* window, std::vector<FXColor>& pixels, FXint& width, FXint& height);
 
 /// Saves what the window shows as a PNG file.
