@@ -130,6 +130,8 @@ struct Translation {
   std::u16string name;
   const char* localeId;
   const char* windowsLanguageId;
+  const char* dosCodePage;
+  const char* pluralRuleKind;
 };
 
 class TranslatedCatalogueTest : public ::testing::TestWithParam<Translation> {};
@@ -144,27 +146,39 @@ TEST_P(TranslatedCatalogueTest, IsCompleteTranslatedAndFallsBackToEnglish) {
   EXPECT_EQ(table.copyText(Msg::LanguageName), GetParam().name);
   EXPECT_EQ(table.copyBytes(Msg::LocaleId), GetParam().localeId);
   EXPECT_EQ(table.copyBytes(Msg::WindowsLanguageId), GetParam().windowsLanguageId);
-  EXPECT_EQ(table.copyBytes(Msg::PluralRuleKind), "1");
-  EXPECT_EQ(table.copyBytes(Msg::DosCodePage), "windows-850");
+  EXPECT_EQ(table.copyBytes(Msg::PluralRuleKind), GetParam().pluralRuleKind);
+  EXPECT_EQ(table.copyBytes(Msg::DosCodePage), GetParam().dosCodePage);
   // Translated captions differ from the English ones...
   EXPECT_NE(table.copyText(Msg::ButtonCancel), builtin.copyText(Msg::ButtonCancel));
   EXPECT_NE(table.copyText(Msg::PasswordIncorrect), builtin.copyText(Msg::PasswordIncorrect));
   // ...and keep the structure code relies on.
   EXPECT_NE(table.copyText(Msg::ButtonCancel).find(u'\u2382'), std::u16string::npos);
-  EXPECT_NE(table.copyText(Msg::RemainingCountdown).find(u"{0, choice, 0#|1#1 "),
-            std::u16string::npos);
+  // The countdown keeps its nothing-at-zero choice.
+  EXPECT_NE(table.copyText(Msg::RemainingCountdown).find(u"{0, choice, 0#|"), std::u16string::npos);
   const std::u16string turnOff = table.copyText(Msg::TurnOffMachine);
   EXPECT_NE(turnOff.find(u"\tCtrl+F4\t"), std::u16string::npos);
   // The pattern has no words and keeps the English form.
   EXPECT_EQ(table.copyText(Msg::ErrorMessagePattern), builtin.copyText(Msg::ErrorMessagePattern));
 }
 
+TEST(RussianCatalogueTest, CountsWithThreePluralForms) {
+  const std::vector<unsigned char> file = ReadFile(CatalogueFile("ru"));
+  ASSERT_EQ(CatalogueTable::Check(file.data(), file.size()), CatalogueTable::Verdict::Ok);
+  const CatalogueTable table(file.data(), uint32_t(file.size()));
+  EXPECT_NE(table.copyText(Msg::RevertingCountdown)
+                .find(u"{0, concord, 0#{0} \u0441\u0435\u043a\u0443\u043d\u0434\u0443|"),
+            std::u16string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedCatalogueTest,
-                         ::testing::Values(Translation{"de", u"Deutsch", "de_DE", "0x0407"},
-                                           Translation{"fr", u"Fran\u00e7ais", "fr_FR", "0x040c"},
-                                           Translation{"es", u"Espa\u00f1ol", "es_ES", "0x0c0a"},
-                                           Translation{"it", u"Italiano", "it_IT", "0x0410"},
-                                           Translation{"nl", u"Nederlands", "nl_NL", "0x0413"}),
+                         ::testing::Values(
+                             Translation{"de", u"Deutsch", "de_DE", "0x0407", "windows-850", "1"},
+                             Translation{"fr", u"Fran\u00e7ais", "fr_FR", "0x040c", "windows-850", "1"},
+                             Translation{"es", u"Espa\u00f1ol", "es_ES", "0x0c0a", "windows-850", "1"},
+                             Translation{"it", u"Italiano", "it_IT", "0x0410", "windows-850", "1"},
+                             Translation{"nl", u"Nederlands", "nl_NL", "0x0413", "windows-850", "1"},
+                             Translation{"ru", u"\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "ru_RU",
+                                         "0x0419", "windows-866", "0"}),
                          [](const ::testing::TestParamInfo<Translation>& info) {
                            return std::string(info.param.code);
                          });
