@@ -43,6 +43,11 @@ set(VELMORA_CATALOGUE_LANGUAGES "" CACHE INTERNAL "Languages with a catalogue fi
 set(languages)
 foreach(translation ${translations})
   get_filename_component(code ${translation} NAME_WE)
+  # The code names the catalogue's folder in the archive and must be one the
+  # resource layer accepts.
+  if(NOT code MATCHES "^[A-Za-z0-9_-]+$")
+    message(FATAL_ERROR "catalogue source ${translation}: not a language code")
+  endif()
   set(output ${VELMORA_CATALOGUE_DIR}/${code}/gen_bootmenu_dynamic.msg)
   add_custom_command(OUTPUT ${output}
     COMMAND make_catalogue --source ${catalogue_sources}/en.txt --source ${translation} --msg ${output}
