@@ -86,7 +86,7 @@ void SubscribeToLanguageEvents() {
 
 const unsigned char* EntryAddress(uint32_t index) {
   SubscribeToLanguageEvents();
-  static const unsigned char empty[2] = {0, 0};
+  alignas(char16_t) static const unsigned char empty[2] = {0, 0};
   const CatalogueTable* table = CatalogueStore::instance().current();
   if (table == nullptr) return nullptr;
   // Indexes are constants of the code; one beyond the table must still not
