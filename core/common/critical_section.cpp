@@ -9,31 +9,15 @@ CriticalSection::~CriticalSection() {
   if (event != kDroppingEvent) DeleteEvent(event);
 }
 
-void CriticalSection::Lock() {
-  const ThreadId self = GetCurrentThreadId();
-  if (lockCount_.fetch_add(1, std::memory_order_acq_rel) == 0) {
-    owner_.store(self, std::memory_order_relaxed);
-    recursion_ = 1;
-  } else if (owner_.load(std::memory_order_relaxed) == self) {
-    ++recursion_;
-  } else {
-    // The unlocking owner sets the event once for each hand-over, so the one
-    // thread it wakes is the only one that can be here now.
-    WaitEventInfinite(waitEvent());
-    owner_.store(self, std::memory_order_relaxed);
-    recursion_ = 1;
-  }
-  if (closing_.load(std::memory_order_relaxed)) dropWaitEvent();
+// The unlocking owner sets the event once for each hand-over, so the one
+// thread it wakes is the only one that can take the section now.
+void CriticalSection::waitForOwnership(ThreadId self) {
+  WaitEventInfinite(waitEvent());
+  owner_.store(self, std::memory_order_relaxed);
+  recursion_ = 1;
 }
 
-void CriticalSection::Unlock() {
-  if (--recursion_ > 0) {
-    lockCount_.fetch_sub(1, std::memory_order_acq_rel);
-    return;
-  }
-  owner_.store(0, std::memory_order_relaxed);
-  if (lockCount_.fetch_sub(1, std::memory_order_acq_rel) > 1) SetEvent(waitEvent());
-}
+void CriticalSection::wakeOneWaiter() { SetEvent(waitEvent()); }
 
 void CriticalSection::Close() {
   Lock();

@@ -25,8 +25,27 @@ class CriticalSection : NonCopyable {
   ~CriticalSection();
 
   // Enters the section; the owner may enter again and must leave as often.
-  void Lock();
-  void Unlock();
+  // The uncontended paths are inline; waiting and waking are not.
+  void Lock() {
+    const ThreadId self = GetCurrentThreadId();
+    if (lockCount_.fetch_add(1, std::memory_order_acq_rel) == 0) {
+      owner_.store(self, std::memory_order_relaxed);
+      recursion_ = 1;
+    } else if (owner_.load(std::memory_order_relaxed) == self) {
+      ++recursion_;
+    } else {
+      waitForOwnership(self);
+    }
+    if (closing_.load(std::memory_order_relaxed)) dropWaitEvent();
+  }
+  void Unlock() {
+    if (--recursion_ > 0) {
+      lockCount_.fetch_sub(1, std::memory_order_acq_rel);
+      return;
+    }
+    owner_.store(0, std::memory_order_relaxed);
+    if (lockCount_.fetch_sub(1, std::memory_order_acq_rel) > 1) wakeOneWaiter();
+  }
   // Marks the section as closing and gives its wait event back to the
   // scheduler as soon as nobody waits on it. The section stays usable; a
   // contended lock afterwards makes a new event and drops it again when the
@@ -47,6 +66,8 @@ class CriticalSection : NonCopyable {
   // Marks the wait event while it is being dropped.
   static constexpr EventHandle kDroppingEvent = 0xFFFFFFFFu;
 
+  void waitForOwnership(ThreadId self);
+  void wakeOneWaiter();
   EventHandle waitEvent();
   void dropWaitEvent();
 

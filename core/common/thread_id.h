@@ -8,8 +8,17 @@ namespace Common {
 
 using ThreadId = std::uint32_t;
 
+// Asks the scheduler; GetCurrentThreadId keeps the answer.
+ThreadId FetchCurrentThreadId();
+
 // Never 0, so 0 can stand for "no thread" (a free lock, no firing thread).
-ThreadId GetCurrentThreadId();
+// A thread's id never changes, and the recursive lock asks for it on every
+// entry, so each thread keeps its own close at hand.
+inline ThreadId GetCurrentThreadId() {
+  static thread_local ThreadId id = 0;
+  if (id == 0) id = FetchCurrentThreadId();
+  return id;
+}
 
 }  // namespace Common
 

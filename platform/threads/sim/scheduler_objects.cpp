@@ -18,6 +18,17 @@ bool waitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
   return cv.wait_for(lock, std::chrono::milliseconds(*limit), ready);
 }
 
+// How long a waiter looks before it sleeps.
+constexpr std::chrono::microseconds kSpinTime{20};
+
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
+}
+
 }  // namespace
 
 void MutexObject::lock(uint32_t caller) {
@@ -43,7 +54,7 @@ EventObject::~EventObject() { counters().eventsAlive.fetch_sub(1); }
 void EventObject::set() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    set_ = true;
+    set_.store(true);
   }
   if (manualReset_)
     changed_.notify_all();
@@ -53,14 +64,27 @@ void EventObject::set() {
 
 void EventObject::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
-  set_ = false;
+  set_.store(false);
+}
+
+bool EventObject::tryTake() {
+  if (manualReset_) return set_.load();
+  bool expected = true;
+  return set_.compare_exchange_strong(expected, false);
 }
 
 bool EventObject::wait(WaitLimit limit) {
+  if (tryTake()) return true;
+  if (limit && *limit == 0) return false;
+  const auto spinEnd = std::chrono::steady_clock::now() + kSpinTime;
+  do {
+    for (int i = 0; i < 16; ++i) {
+      cpuRelax();
+      if (set_.load(std::memory_order_relaxed) && tryTake()) return true;
+    }
+  } while (std::chrono::steady_clock::now() < spinEnd);
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!waitUntil(changed_, lock, limit, [this] { return set_; })) return false;
-  if (!manualReset_) set_ = false;
-  return true;
+  return waitUntil(changed_, lock, limit, [this] { return tryTake(); });
 }
 
 SemaphoreObject::SemaphoreObject(uint32_t initialCount, uint32_t maximumCount)

@@ -43,6 +43,9 @@ class MutexObject : public SchedulerObject {
   std::atomic<uint32_t> owner_{0};
 };
 
+// Waiters look at the event for a short while before they sleep on it: a
+// thread pool hands work to a worker and back through events, and a
+// signal that arrives within that while then costs no sleep and wake-up.
 class EventObject : public SchedulerObject {
  public:
   EventObject(bool manualReset, bool initiallySet);
@@ -52,10 +55,15 @@ class EventObject : public SchedulerObject {
   bool wait(WaitLimit limit);
 
  private:
+  // Takes the signal if it is there: an auto-reset event is cleared.
+  bool tryTake();
+
   std::mutex mutex_;
   std::condition_variable changed_;
   const bool manualReset_;
-  bool set_;
+  // Written under the mutex so that no sleeper misses a set; taken with an
+  // atomic exchange so that a looking waiter needs no lock.
+  std::atomic<bool> set_;
 };
 
 class SemaphoreObject : public SchedulerObject {
