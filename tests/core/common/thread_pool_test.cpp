@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,24 @@ TEST(ThreadPool, UsingAReleasedHandleReportsIt) {
        at = reports.find("Impl != 0", at + 1))
     ++count;
   EXPECT_EQ(count, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Asks for the default pool from an exit handler that runs after the pool's
+// own one has destroyed it.
+void askForThePoolAfterItsEnd() {
+  std::atexit([] { Common::DefaultThreadPool::Instance(); });
+  Common::DefaultThreadPool::Instance();
+  std::exit(0);
+}
+
+TEST(DefaultThreadPoolDeathTest, AskingForThePoolAfterItWasDestroyedAborts) {
+  // A fresh process, so that the pool is made after the handler above.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(askForThePoolAfterItsEnd(), "Default thread pool is already deinitialized");
 }
 
 }  // namespace
