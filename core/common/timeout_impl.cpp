@@ -12,7 +12,7 @@ boost::shared_ptr<TimeoutImpl> TimeoutImpl::Make(TimeoutCallback callback, void*
                                                  bool asynchronous,
                                                  boost::shared_ptr<TimeoutMonitor> monitor) {
   return boost::shared_ptr<TimeoutImpl>(
-      new TimeoutImpl(callback, context, asynchronous, std::move(monitor)), &TimeoutImpl::Destroy);
+      new TimeoutImpl(callback, context, asynchronous, std::move(monitor)), &DestroyTimeoutImpl);
 }
 
 TimeoutImpl::TimeoutImpl(TimeoutCallback callback, void* context, bool asynchronous,
@@ -22,7 +22,7 @@ TimeoutImpl::TimeoutImpl(TimeoutCallback callback, void* context, bool asynchron
       monitor_(std::move(monitor)),
       asynchronous_(asynchronous) {}
 
-void TimeoutImpl::Destroy(TimeoutImpl* timeout) {
+void DestroyTimeoutImpl(TimeoutImpl* timeout) {
   timeout->Stop();
   timeout->WaitForCompletion();
   {

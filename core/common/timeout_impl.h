@@ -19,6 +19,10 @@ namespace Common {
 
 class TimeoutMonitor;
 
+// What happens when the last reference to a timeout goes: it is stopped,
+// a callback still running is awaited, and the object is freed.
+void DestroyTimeoutImpl(TimeoutImpl* timeout);
+
 class TimeoutImpl : public boost::enable_shared_from_this<TimeoutImpl>, NonCopyable {
  public:
   // A timeout that is not started yet; `monitor` is the one it will be
@@ -39,8 +43,7 @@ class TimeoutImpl : public boost::enable_shared_from_this<TimeoutImpl>, NonCopya
   TimeoutImpl(TimeoutCallback callback, void* context, bool asynchronous,
               boost::shared_ptr<TimeoutMonitor> monitor);
   ~TimeoutImpl() = default;
-  // What happens when the last reference goes.
-  static void Destroy(TimeoutImpl* timeout);
+  friend void DestroyTimeoutImpl(TimeoutImpl* timeout);
   // The pool job of an asynchronous firing; owns one reference.
   static std::uint32_t RunJob(void* reference);
   void runCallback();

@@ -70,18 +70,18 @@ struct Probe {
 TEST_F(TimeoutTest, DueTimeoutsFireOnceEachInDeadlineOrder) {
   std::vector<int> order;
   std::mutex orderMutex;
-  struct Spec {
+  struct Planned {
     int name;
     uint32_t delay;
-  } specs[] = {{300, 300}, {100, 100}, {200, 200}, {101, 100}, {0, 0}};
+  } planned[] = {{300, 300}, {100, 100}, {200, 200}, {101, 100}, {0, 0}};
   std::vector<std::unique_ptr<Probe>> probes;
-  std::vector<Timeout> timeouts(std::size(specs));
-  for (size_t i = 0; i < std::size(specs); ++i) {
+  std::vector<Timeout> timeouts(std::size(planned));
+  for (size_t i = 0; i < std::size(planned); ++i) {
     probes.push_back(std::make_unique<Probe>());
     probes.back()->order = &order;
     probes.back()->orderMutex = &orderMutex;
-    probes.back()->name = specs[i].name;
-    CreateTimeout(timeouts[i], &Probe::callback, probes.back().get(), specs[i].delay, false);
+    probes.back()->name = planned[i].name;
+    CreateTimeout(timeouts[i], &Probe::callback, probes.back().get(), planned[i].delay, false);
   }
   advanceMilliseconds(1000);
   for (Timeout& timeout : timeouts) timeout.Wait();
