@@ -42,9 +42,9 @@ TEST_F(CatalogueLanguageTest, SwitchingToGermanAndBackKeepsEarlierTexts) {
 TEST_F(CatalogueLanguageTest, LanguageWithoutACatalogueFallsBackToEnglish) {
   ASSERT_TRUE(ResourceApi::SetLanguage("fr"));
   ASSERT_EQ(Text(Msg::LanguageName), u"Fran\u00e7ais");
-  // On the list, but shipped without a translation: the layer finds the empty
+  // A well-formed code with no folder of its own: the layer finds the empty
   // catalogue outside all language folders.
-  ASSERT_TRUE(ResourceApi::SetLanguage("ja"));
+  ASSERT_TRUE(ResourceApi::SetLanguage("xx"));
   EXPECT_EQ(Text(Msg::LanguageName), u"English US");
   EXPECT_STREQ(translateMessageBytes(Msg::LocaleId), "en_US");
 }
@@ -67,7 +67,7 @@ TEST_F(CatalogueLanguageTest, MessageForAnotherLanguageLeavesTheCurrentTable) {
   const Case cases[] = {
       {"de", u"Deutsch"},          {"fr", u"Fran\u00e7ais"}, {"es", u"Espa\u00f1ol"},
       {"it", u"Italiano"},         {"nl", u"Nederlands"},    {"en", u"English US"},
-      {"ja", u"English US"},       {"xx", u"English US"},    {"../de", u"English US"},
+      {"ja", u"\u65e5\u672c\u8a9e"}, {"xx", u"English US"},    {"../de", u"English US"},
   };
   const CatalogueTable before = CurrentCatalogue();
   for (const Case& c : cases) {
