@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <random>
 #include <vector>
 
@@ -58,13 +60,49 @@ TEST(Png, DecodesWhatTheEncoderWrote) {
   FX::fxfree(reinterpret_cast<void**>(&pixels));
 }
 
-TEST(Png, EveryTruncationOfTheImageDataIsRefused) {
+TEST(Png, EveryTruncationIsRefused) {
   const std::vector<FXuchar> png = makePng(16, 16);
-  // Up to the end of the last data chunk; only the end marker may go.
-  const size_t endMarker = png.size() - 12;
-  for (size_t n = 0; n < endMarker; ++n) {
+  for (size_t n = 0; n < png.size(); ++n) {
     const std::vector<FXuchar> cut(png.begin(), png.begin() + static_cast<long>(n));
     EXPECT_FALSE(decodes(cut)) << n << " of " << png.size() << " bytes";
+  }
+}
+
+// Bytes placed so that they end where a page the process may not read
+// begins: reading one byte past them ends the program.
+class GuardedBytes {
+public:
+  explicit GuardedBytes(const std::vector<FXuchar>& bytes) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    pages_ = (bytes.size() + page - 1) / page + 1;
+    base_ = static_cast<FXuchar*>(mmap(nullptr, pages_ * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    EXPECT_NE(base_, MAP_FAILED);
+    FXuchar* guard = base_ + (pages_ - 1) * page;
+    EXPECT_EQ(mprotect(guard, page, PROT_NONE), 0);
+    data_ = guard - bytes.size();
+    std::memcpy(data_, bytes.data(), bytes.size());
+    size_ = bytes.size();
+    pageSize_ = page;
+  }
+  ~GuardedBytes() { munmap(base_, pages_ * pageSize_); }
+  const FXuchar* data() const { return data_; }
+  size_t size() const { return size_; }
+
+private:
+  FXuchar* base_ = nullptr;
+  FXuchar* data_ = nullptr;
+  size_t size_ = 0, pages_ = 0, pageSize_ = 0;
+};
+
+TEST(Png, DecodingNeverReadsPastTheGivenSize) {
+  const std::vector<FXuchar> png = makePng(16, 16);
+  for (size_t n : {png.size(), png.size() - 1, png.size() - 12, png.size() / 2, size_t(40), size_t(33)}) {
+    const GuardedBytes guarded(std::vector<FXuchar>(png.begin(), png.begin() + static_cast<long>(n)));
+    FXColor* pixels = nullptr;
+    FXint w = 0, h = 0;
+    const bool ok = vfx::fxdecodepng(guarded.data(), guarded.size(), pixels, w, h);
+    EXPECT_EQ(ok, n == png.size()) << n;
+    FX::fxfree(reinterpret_cast<void**>(&pixels));
   }
 }
 
