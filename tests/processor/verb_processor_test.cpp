@@ -67,7 +67,11 @@ TEST(VerbProcessorTest, NamesAreNumberedOnFirstUseAndNeverRenumbered) {
   EXPECT_EQ(processor->getVerbId("print"), 3u);
   EXPECT_EQ(processor->getVerbId("zoom"), 4u);
   // The empty name is reported and numbered like any other.
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(processor->getVerbId(""), 5u);
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("Assertion failed: !Verb.empty(), file processor/verb_processor, line "), std::string::npos)
+      << report;
   EXPECT_EQ(processor->getVerbId(""), 5u);
 }
 

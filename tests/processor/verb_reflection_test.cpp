@@ -1,3 +1,4 @@
+#include "processor/progress/progress.h"
 #include "processor/ref/interface_meta_class.h"
 #include "processor/ref/ref_ptr.h"
 #include "processor/reflection/iface_container.h"
@@ -222,6 +223,31 @@ TEST_F(VerbReflectionTest, TheListAndItsMethodsHoldTheProcessor) {
   method.Get<Method>().Invoke(result);
   EXPECT_TRUE(result.GetBool());
   EXPECT_EQ(raw->GetRefCount(), 1);
+}
+
+// Interface ids are shared with every peer that queries these objects, so
+// each one is checked against its published value.
+TEST(InterfaceIdTest, EveryMetaClassCarriesItsPublishedId) {
+  const struct {
+    const char* name;
+    MetaClass* meta;
+    InterfaceId id;
+  } ids[] = {
+      {"Interface", MetaClassOf<Interface>(), 0},
+      {"IfaceContainer", MetaClassOf<IfaceContainer>(), 0x20122E10},
+      {"Progress", MetaClassOf<Progress>(), 0x22584A10},
+      {"VerbProcessor", MetaClassOf<VerbProcessor>(), 0x250A0610},
+      {"MemberList", MetaClassOf<MemberList>(), 0x1CF3BDE6},
+      {"MemberListInfo", MetaClassOf<MemberListInfo>(), 0x08B73DE6},
+      {"Member", MetaClassOf<Member>(), 0x20F3BDE6},
+      {"Method", MetaClassOf<Method>(), 0x0D63BDE6},
+      {"MethodInfo", MetaClassOf<MethodInfo>(), 0x166B3DE6},
+      {"Parameter", MetaClassOf<Parameter>(), 0x1F01C9E6},
+      {"ParameterInfo", MetaClassOf<ParameterInfo>(), 0x16F849E6},
+      {"ParametrizedMember", MetaClassOf<ParametrizedMember>(), 0x00F1C9E6},
+  };
+  for (const auto& entry : ids)
+    EXPECT_EQ(entry.meta->GetInterfaceId(), entry.id) << entry.name;
 }
 
 } // namespace
