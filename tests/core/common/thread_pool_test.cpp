@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/common/event.h"
@@ -147,6 +148,26 @@ TEST(ThreadPool, ManyJobsAtOnceEachGiveTheirOwnResult) {
     jobs[i].wait();
     EXPECT_EQ(jobs[i].getResult(), 2 * i);
   }
+}
+
+TEST(ThreadPool, ManyThreadsStartingAndReleasingJobsAtOnceLeaveItBalanced) {
+  ThreadPoolImpl pool;
+  std::atomic<uint32_t> wrong{0};
+  std::vector<std::thread> starters;
+  for (int t = 0; t < 8; ++t) {
+    starters.emplace_back([&] {
+      for (uintptr_t i = 0; i < 200; ++i) {
+        ThreadHandle job = pool.run(twice, reinterpret_cast<void*>(i), 2);
+        if (i % 3 == 0) continue;  // released before the end, unwaited
+        job.wait();
+        if (job.getResult() != 2 * i) wrong.fetch_add(1);
+      }
+    });
+  }
+  for (auto& starter : starters) starter.join();
+  EXPECT_EQ(wrong.load(), 0u);
+  while (pool.activeThreadCount() != 0) Common::Sleep(1);
+  EXPECT_LE(pool.idleThreadCount(), 16u);
 }
 
 TEST(ThreadPool, FailedThreadCreationHandsOutNothingAndLeavesThePoolBalanced) {

@@ -286,4 +286,26 @@ TEST_F(TimeoutTest, AsynchronousCallbackRunsOnTheMonitorWhenNoPoolThreadCanBeHad
   EXPECT_EQ(asynchronous.thread.load(), marker.thread.load());
 }
 
+TEST_F(TimeoutTest, ManyThreadsCreatingStoppingAndEndingTimeoutsAtOnce) {
+  dos_sim::runClock();
+  constexpr int kThreads = 6;
+  constexpr int kRounds = 60;
+  std::vector<std::unique_ptr<Probe>> probes;
+  for (int i = 0; i < kThreads * kRounds; ++i) probes.push_back(std::make_unique<Probe>());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < kRounds; ++round) {
+        Probe* probe = probes[t * kRounds + round].get();
+        Timeout timeout;
+        CreateTimeout(timeout, &Probe::callback, probe, round % 3 * 10, round % 2 == 0);
+        if (round % 4 == 0) timeout.Stop();
+        if (round % 5 == 0) timeout.Wait();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (auto& probe : probes) EXPECT_LE(probe->calls.load(), 1);
+}
+
 }  // namespace
