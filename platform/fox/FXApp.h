@@ -309,8 +309,6 @@ public:
   ~FXApp() override;
 
 protected:
-  FXApp() = default;
-
   /// Dispatches one window event to its window; an override sees every
   /// event that any loop dispatches, once.
   virtual bool dispatchEvent(const FXRawEvent& ev);
