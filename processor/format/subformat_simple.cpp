@@ -3,16 +3,11 @@
 #include "processor/format/date_text.h"
 #include "processor/format/error_text.h"
 #include "processor/ref/interface.h"
+#include "processor/reflection/member_list.h"
+#include "processor/utils/readable_value.h"
 #include "processor/utils/variant.h"
 
 namespace Processor {
-
-namespace {
-
-// The reflection interface through which an object names itself.
-constexpr InterfaceId kMemberListInterface = 0x1CF3BDE6;
-
-} // namespace
 
 std::int32_t SubformatSimple::Format(const Variant& argument, icu::UnicodeString& output, const PlaceholderParts&) {
   switch (argument.GetType()) {
@@ -67,19 +62,37 @@ std::int32_t SubformatSimple::Format(const Variant& argument, icu::UnicodeString
   return output.length();
 }
 
-// An object names itself through its member list's "Name" member. No
-// object of this system offers a member list yet, so an interface value
-// that has none is an unknown interface, and one that has one is written
-// as nothing until the member list can be read.
+// An object names itself through the "Name" member of its member list: a
+// text value is the name; any other value writes the list's own name in
+// angle brackets. Without a member list it is an unknown interface; with
+// one but no readable "Name" nothing is written.
 void SubformatSimple::AppendInterfaceName(const Variant& argument, icu::UnicodeString& output) {
   const InterfaceRef ref = argument.GetInterface();
   if (!ref || !ref.GetRefObject()) {
     output += u"<unknown interface>";
     return;
   }
-  const InterfaceRef members = ref.Query(kMemberListInterface);
-  if (!members)
+  const InterfaceRef members = ref.Query(MemberList::kInterfaceId);
+  MemberList* list = members.As<MemberList>();
+  if (!list) {
     output += u"<unknown interface>";
+    return;
+  }
+  const RefPtr<Member> name = list->FindMember(std::string("Name"));
+  if (!name)
+    return;
+  const InterfaceRef readable = name->QueryInterface(ReadableValue::kInterfaceId);
+  ReadableValue* value = readable.As<ReadableValue>();
+  if (!value)
+    return;
+  const Variant text = value->GetValue();
+  if (text.GetType() == Variant::TString) {
+    output += text.GetString();
+    return;
+  }
+  output += u'<';
+  output += String(list->GetName());
+  output += u'>';
 }
 
 } // namespace Processor

@@ -3,7 +3,10 @@
 #include "core/common/error.h"
 #include "processor/format/plural_form.h"
 #include "processor/format/subformat_choice.h"
+#include "processor/ref/interface_meta_class.h"
 #include "processor/ref/interface_ref.h"
+#include "processor/reflection/member_list.h"
+#include "processor/utils/readable_value.h"
 #include "processor/utils/binary_buffer.h"
 #include "processor/utils/variant.h"
 #include "tests/processor/assert_capture.h"
@@ -97,6 +100,61 @@ TEST_F(SubformatTest, SimpleWritesTheMessageOfAnErrorValue) {
   const Common::Error error =
       Common::MakeError(VELMORA_SOURCE_LOCATION(), 0x40001, u"The file could not be read.");
   EXPECT_EQ(Format(u"{0}", Variant::FromError(error.GetRecord())), "The file could not be read.");
+}
+
+// A "Name" member whose value can be read.
+class NameMember final : public Processor::Member, public Processor::ReadableValue {
+public:
+  explicit NameMember(Variant value) : m_value(std::move(value)) {}
+  Processor::MetaClass* GetMetaClass() const override { return Processor::Member::GetMetaClass(); }
+  Processor::InterfaceRef QueryInterface(Processor::InterfaceId iid) override {
+    if (iid == Processor::ReadableValue::kInterfaceId)
+      return Processor::ReadableValue::QueryInterface(iid);
+    return Processor::Member::QueryInterface(iid);
+  }
+  uint32_t GetId() override { return 1; }
+  std::string GetName() override { return "Name"; }
+  Processor::TypeDescriptor GetType() override { return {m_value.GetType(), 0}; }
+  Variant GetValue() override { return m_value; }
+
+private:
+  Variant m_value;
+};
+
+// An object that lists its members; `name` null means it has no "Name".
+class Listed final : public Processor::MemberList {
+public:
+  explicit Listed(const Variant* name) : m_hasName(name != nullptr), m_name(name ? *name : Variant()) {}
+  std::unique_ptr<Processor::InterfaceIterator> CreateIterator() override { return nullptr; }
+  std::string GetName() override { return "Sample:Listed"; }
+  uint32_t GetFlags() override { return 0; }
+  Processor::RefPtr<Processor::Member> FindMember(uint32_t) override { return nullptr; }
+  Processor::RefPtr<Processor::Member> FindMember(const std::string& name) override {
+    if (!m_hasName || name != "Name")
+      return nullptr;
+    return Processor::RefPtr<Processor::Member>::Adopt(new NameMember(m_name));
+  }
+  Processor::RefPtr<Processor::MemberListInfo> GetInfo() override {
+    return Processor::RefPtr<Processor::MemberListInfo>(this);
+  }
+
+private:
+  bool m_hasName;
+  Variant m_name;
+};
+
+std::string FormatInterface(Processor::MemberList* object) {
+  const Variant value(Processor::InterfaceRef::Share<Processor::MemberList>(object));
+  object->Release();
+  return Format(u"[{0}]", value);
+}
+
+TEST_F(SubformatTest, SimpleNamesAnObjectByItsNameMember) {
+  const Variant text(u"Kernel entry");
+  const Variant number(uint32_t(7));
+  EXPECT_EQ(FormatInterface(new Listed(&text)), "[Kernel entry]");
+  EXPECT_EQ(FormatInterface(new Listed(&number)), "[<Sample:Listed>]");
+  EXPECT_EQ(FormatInterface(new Listed(nullptr)), "[]");
 }
 
 TEST_F(SubformatTest, NumberStyles) {

@@ -1,6 +1,8 @@
 #include "processor/utils/variant.h"
 
 #include "core/common/error.h"
+#include "processor/format/message_format.h"
+#include "processor/ref/interface_meta_class.h"
 #include "processor/ref/interface_ref.h"
 #include "processor/ref/ref_ptr.h"
 #include "processor/utils/binary_buffer.h"
@@ -129,6 +131,34 @@ TEST_F(VariantTest, CountedPayloadsGainAndLoseOneReferencePerVariant) {
     EXPECT_EQ(copy.GetError(), record);
   }
   EXPECT_EQ(record->count.load(), before);
+}
+
+// An object that offers no interface beyond its own.
+class Plain : public Processor::Interface {
+public:
+  static constexpr Processor::InterfaceId kInterfaceId = 0x5A5A0001;
+  using BaseInterfaces = Processor::InterfaceBases<Processor::Interface>;
+  Processor::MetaClass* GetMetaClass() const override { return Processor::MetaClassOf<Plain>(); }
+};
+
+TEST_F(VariantTest, InterfaceValuesHoldOneReferenceAndHaveNoText) {
+  Plain* object = new Plain;
+  {
+    Variant value(Processor::InterfaceRef::Share(object));
+    EXPECT_EQ(object->GetRefCount(), 2);
+    Variant copy(value);
+    EXPECT_EQ(object->GetRefCount(), 3);
+    EXPECT_EQ(copy.GetInterface().GetObject(), static_cast<void*>(object));
+    EXPECT_THROW(value.ToString(), Variant::Error);
+    EXPECT_THROW(value.ToDouble(), Variant::Error);
+
+    auto format = Processor::CreateMessageFormat();
+    icu::UnicodeString text;
+    format->Format(text, icu::UnicodeString(u"[{0}]"), &value, 1);
+    EXPECT_EQ(Utf8(text), "[<unknown interface>]");
+  }
+  EXPECT_EQ(object->GetRefCount(), 1);
+  object->Release();
 }
 
 TEST_F(VariantTest, CheckTypeAcceptsOnlyTheVariantsOwnType) {
