@@ -48,7 +48,8 @@ void FXTheme::GradientFill(FX::FXDC& dc, const FX::FXRectangle& rect, FXint vert
 }
 
 void FXTheme::Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage* image, FXint ox, FXint oy) {
-  if (!image || rect.w <= 0 || rect.h <= 0) return;
+  // FOX ends the program when an image not on the display is drawn.
+  if (!image || !image->id() || rect.w <= 0 || rect.h <= 0) return;
   const FXint iw = image->getWidth();
   const FXint ih = image->getHeight();
   if (iw <= 0 || ih <= 0) return;
@@ -60,7 +61,7 @@ void FXTheme::Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage*
 
 void FXTheme::DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
                          const FX::FXRectangle& src, FXuint style) {
-  if (!image || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  if (!image || !image->id() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
   if (style & BORDER_WHOLE) {
     dc.drawArea(image, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h);
     return;

@@ -36,13 +36,14 @@ public:
   static void GradientFill(FX::FXDC& dc, const FX::FXRectangle& rect, FXint vertical);
 
   /// Covers `rect` with copies of `image`, the first one placed `ox`, `oy`
-  /// pixels left of and above the rectangle's corner.
+  /// pixels left of and above the rectangle's corner. An image that is not
+  /// on the display draws nothing, here and in DrawBorder.
   static void Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage* image, FXint ox = 0, FXint oy = 0);
 
   /// Fits the part `src` of `image` to `dst`: the part is cut into a 3 by 3
   /// grid whose border cells are a third of its width and height (at most),
   /// and the cells chosen by `style` are drawn, the corners at their own
-  /// size. The image must exist on the display.
+  /// size.
   static void DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
                          const FX::FXRectangle& src, FXuint style);
 

@@ -14,6 +14,14 @@ const FXWString& ellipsis() {
   return dots;
 }
 
+// FOX ends the program when a font that is not on the display is measured;
+// such a font is created first, when the display is open.
+bool ready(FX::FXFont* font) {
+  if (!font) return false;
+  if (!font->id() && font->getApp()->getDisplay()) font->create();
+  return font->id() != 0;
+}
+
 FXint lineWidth(FX::FXFont* font, const FXWString& line) {
   if (line.isEmpty()) return 0;
   return font->getTextWidth(line.toFXString());
@@ -73,7 +81,7 @@ bool cutLine(const FXWString& line, FX::FXFont* font, FXint width, FXuint option
 }  // namespace
 
 FXint fxtextwidth(FX::FXFont* font, const FXWString& text) {
-  if (!font) return 0;
+  if (!ready(font)) return 0;
   FXint widest = 0;
   int32_t start = 0;
   while (start <= text.length()) {
@@ -88,7 +96,7 @@ FXint fxtextwidth(FX::FXFont* font, const FXWString& text) {
 FXWString CutStringToWidth(const FXWString& text, FX::FXFont* font, FXint& width, FXuint options, bool* cut) {
   bool anyCut = false;
   FXWString result;
-  if (!font) {
+  if (!ready(font)) {
     if (cut) *cut = false;
     width = 0;
     return text;

@@ -18,11 +18,13 @@ enum : FXuint {
 /// becomes empty. Characters are never split (combining marks and surrogate
 /// pairs stay with their base). On return `width` is the width of the
 /// widest line of the answer, and `cut`, when given, tells whether any line
-/// was cut. The font must exist on the display.
+/// was cut. A font not yet on the display is created there; without a
+/// display (or a font) the text comes back whole and `width` is 0.
 FXWString CutStringToWidth(const FXWString& text, FX::FXFont* font, FXint& width, FXuint options = CUTSTRING_CHARS,
                            bool* cut = nullptr);
 
-/// The width of a text in a font (the widest line of a text with line feeds).
+/// The width of a text in a font (the widest line of a text with line
+/// feeds); 0 without a font or a display.
 FXint fxtextwidth(FX::FXFont* font, const FXWString& text);
 
 }  // namespace vfx

@@ -60,6 +60,23 @@ TEST_F(CutString, NoRoomEvenForTheEllipsis) {
   EXPECT_TRUE(vfx::CutStringToWidth(FXWString(), font, w).isEmpty());
 }
 
+TEST_F(CutString, AFontNotYetOnTheDisplayIsCreatedToMeasure) {
+  // FOX itself would end the program when measuring it.
+  FX::FXFont fresh(&app(), "helvetica", 12);
+  ASSERT_EQ(fresh.id(), FX::FXID(0));
+  const FXWString text(u"Kernel command line");
+  FXint w = 10000;
+  EXPECT_EQ(vfx::CutStringToWidth(text, &fresh, w), text);
+  EXPECT_NE(fresh.id(), FX::FXID(0));
+  EXPECT_EQ(w, vfx::fxtextwidth(&fresh, text));
+  EXPECT_GT(w, 0);
+  w = 50;
+  bool cut = true;
+  EXPECT_EQ(vfx::CutStringToWidth(text, nullptr, w, vfx::CUTSTRING_CHARS, &cut), text);
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(w, 0);
+}
+
 TEST_F(CutString, EachLineIsCutOnItsOwn) {
   const FXWString shortLine(u"OK");
   const FXWString longLine(u"A much longer second line of help text");

@@ -57,6 +57,10 @@ TEST(Theme, EmptyAndMissingInputsDrawNothing) {
     FXTheme::GradientFill(dc, FX::FXRectangle(0, 0, 0, 8), 0);
     FXTheme::Tile(dc, FX::FXRectangle(0, 0, 8, 8), nullptr);
     FXTheme::DrawBorder(dc, FX::FXRectangle(0, 0, 8, 8), nullptr, FX::FXRectangle(0, 0, 3, 3), 0x1f);
+    // An image not on the display: FOX would end the program drawing it.
+    FX::FXImage offDisplay(&app(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, 3, 3);
+    FXTheme::Tile(dc, FX::FXRectangle(0, 0, 8, 8), &offDisplay);
+    FXTheme::DrawBorder(dc, FX::FXRectangle(0, 0, 8, 8), &offDisplay, FX::FXRectangle(0, 0, 3, 3), 0x1f);
   }
   canvas.read();
   EXPECT_EQ(canvas.at(0, 0), FXRGB(0, 255, 0) & 0xffffffu);
