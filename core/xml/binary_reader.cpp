@@ -1,0 +1,36 @@
+#include "core/xml/binary_reader.h"
+
+#include "core/common/safe_assert.h"
+
+void binary_reader::startDocument() { tagStack.clear(); }
+
+void binary_reader::endDocument() { VELMORA_ASSERT(!tagStack.size()); }
+
+void binary_reader::startElement(const std::string& name) {
+  auto node = std::make_unique<XmlNode>(name);
+  if (tagStack.empty()) {
+    root_ = std::move(node);
+    tagStack.push_back(root_.get());
+  } else {
+    tagStack.push_back(tagStack.back()->AddChild(std::move(node)));
+  }
+}
+
+void binary_reader::endElement() {
+  VELMORA_ASSERT(tagStack.size());
+  if (!tagStack.empty()) tagStack.pop_back();
+}
+
+void binary_reader::attribute(const std::string& name, const std::u16string& value) {
+  VELMORA_ASSERT(tagStack.size());
+  if (tagStack.empty()) return;
+  tagStack.back()->Attributes.emplace(name, value);  // the first value stays
+}
+
+void binary_reader::text(const std::u16string& text) {
+  VELMORA_ASSERT(tagStack.size());
+  if (tagStack.empty()) return;
+  VELMORA_ASSERT(tagStack.back()->Text.size());
+  if (tagStack.back()->Text.empty()) return;
+  tagStack.back()->Text.back() = text;
+}
