@@ -10,7 +10,10 @@ bool ReadBinaryXml(i_file& file, xml_reader_interface& sink) {
   uint32_t count = 0;
   file.Read(header, sizeof header, &count);
   if (count != sizeof header) {
-    file.StoreEndOfFile(VELMORA_SOURCE_LOCATION());
+    // Reported, like every short read of the stream, as a failure to read.
+    file.StoreEndOfFile(::Common::SourceLocation{
+        std::integral_constant<uint64_t, ::Common::SourceFileConstant(__FILE__)>::value + __LINE__,
+        __FILE__, "Read", __LINE__});
     return false;
   }
   if (header[0] == 1) return xml_reader_binary_old(file, sink).run();
