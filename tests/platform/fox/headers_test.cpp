@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+// FOX's unrelated FXDocument is not re-exported: the name is free for the
+// toolkit's own document class (this declaration would not compile
+// otherwise).
+namespace vfx {
+class FXDocument;
+}
+
 namespace {
 
 enum class Tristate { FALSE, TRUE, MAYBE };
