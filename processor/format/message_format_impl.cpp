@@ -12,6 +12,8 @@
 #include "processor/format/subformat_time_span.h"
 #include "processor/utils/variant.h"
 
+#include <iterator>
+
 namespace Processor {
 
 // The scanner's state for one level of nesting. A nested scan shares the
@@ -36,7 +38,10 @@ public:
         continue;
       }
       if (m_quoted) {
-        m_parts[m_part] += unit;
+        // Up to the closing quote everything is text of the current part.
+        const std::int32_t end = RunEnd(m_position, [](char16_t next) { return next == LiteralQuote; });
+        m_parts[m_part].append(m_pattern, m_position, end - m_position);
+        m_position = end - 1;
         continue;
       }
       switch (unit) {
@@ -81,15 +86,32 @@ public:
         else if (m_part < SEGMENT_REST)
           ++m_part;
         break;
-      default:
-        m_parts[m_part] += unit;
+      default: {
+        // Plain text is taken in runs rather than unit by unit.
+        const std::int32_t end = RunEnd(m_position, IsSyntax);
+        m_parts[m_part].append(m_pattern, m_position, end - m_position);
+        m_position = end - 1;
         break;
+      }
       }
     }
     Finish(output);
   }
 
 private:
+  static bool IsSyntax(char16_t unit) {
+    return unit == LiteralQuote || unit == u'{' || unit == u'}' || unit == u',';
+  }
+  // The end of the run that starts at `start`: the first later unit for
+  // which `stops` holds, or the pattern's end.
+  template <class Stops> std::int32_t RunEnd(std::int32_t start, Stops stops) const {
+    const std::int32_t length = m_pattern.length();
+    std::int32_t end = start + 1;
+    while (end < length && !stops(m_pattern[end]))
+      ++end;
+    return end;
+  }
+
   // The pattern ended: what is gathered in the current part is written. At
   // the top level outside a placeholder that is the trailing text; inside
   // an unfinished placeholder it is only that placeholder's current part.
@@ -110,18 +132,48 @@ private:
   int m_literalBraces = 0;
 };
 
+namespace {
+
+// The type names in registration order, each with the maker of its
+// subformat.
+struct Registration {
+  const char16_t* name;
+  std::unique_ptr<SubformatBase> (*make)();
+};
+
+template <class T, auto... Arguments> std::unique_ptr<SubformatBase> Make() {
+  return std::make_unique<T>(Arguments...);
+}
+
+const Registration kRegistrations[] = {
+    {u"number", &Make<SubformatNumber>},
+    {u"date", &Make<SubformatDate, SubformatDate::kDate>},
+    {u"time", &Make<SubformatDate, SubformatDate::kTime>},
+    {u"date_time", &Make<SubformatDate, SubformatDate::kDateTime>},
+    {u"choice", &Make<SubformatChoice>},
+    {u"concord", &Make<SubformatConcord>},
+    {u"error", &Make<SubformatError>},
+    {u"size", &Make<SubformatSize>},
+    {u"ellipsis", &Make<SubformatEllipsis>},
+    {u"path_ellipsis", &Make<SubformatPathEllipsis>},
+    {u"time_span", &Make<SubformatTimeSpan>},
+};
+
+} // namespace
+
 MessageFormatImpl::MessageFormatImpl() {
-  m_registry.emplace(String(u"number"), std::make_unique<SubformatNumber>());
-  m_registry.emplace(String(u"date"), std::make_unique<SubformatDate>(SubformatDate::kDate));
-  m_registry.emplace(String(u"time"), std::make_unique<SubformatDate>(SubformatDate::kTime));
-  m_registry.emplace(String(u"date_time"), std::make_unique<SubformatDate>(SubformatDate::kDateTime));
-  m_registry.emplace(String(u"choice"), std::make_unique<SubformatChoice>());
-  m_registry.emplace(String(u"concord"), std::make_unique<SubformatConcord>());
-  m_registry.emplace(String(u"error"), std::make_unique<SubformatError>());
-  m_registry.emplace(String(u"size"), std::make_unique<SubformatSize>());
-  m_registry.emplace(String(u"ellipsis"), std::make_unique<SubformatEllipsis>());
-  m_registry.emplace(String(u"path_ellipsis"), std::make_unique<SubformatPathEllipsis>());
-  m_registry.emplace(String(u"time_span"), std::make_unique<SubformatTimeSpan>());
+  static_assert(std::size(kRegistrations) == kRegisteredCount, "one slot per registered type");
+}
+
+SubformatBase* MessageFormatImpl::FindSubformat(const icu::UnicodeString& type) {
+  for (std::size_t i = 0; i < kRegisteredCount; ++i) {
+    if (type == kRegistrations[i].name) {
+      if (!m_registry[i])
+        m_registry[i] = kRegistrations[i].make();
+      return m_registry[i].get();
+    }
+  }
+  return nullptr;
 }
 
 MessageFormatImpl::~MessageFormatImpl() = default;
@@ -168,12 +220,12 @@ void MessageFormatImpl::Dispatch(const PlaceholderParts& parts, std::size_t part
 
   String type(parts[SEGMENT_TYPE]);
   type.trim();
-  auto found = m_registry.find(type);
-  if (found == m_registry.end()) {
+  SubformatBase* subformat = FindSubformat(type);
+  if (!subformat) {
     VELMORA_ASSERT(false);
     return;
   }
-  found->second->Format(argument, output, parts);
+  subformat->Format(argument, output, parts);
 }
 
 std::unique_ptr<MessageFormat> CreateMessageFormat() { return std::make_unique<MessageFormatImpl>(); }

@@ -4,7 +4,7 @@
 #include "processor/format/message_format.h"
 #include "processor/format/subformat_base.h"
 
-#include <map>
+#include <array>
 
 namespace Processor {
 
@@ -40,9 +40,14 @@ private:
 
   void Dispatch(const PlaceholderParts& parts, std::size_t partCount, icu::UnicodeString& output,
                 const Variant* arguments, std::int32_t count);
+  // The subformat registered under `type` (compared exactly), or null.
+  SubformatBase* FindSubformat(const icu::UnicodeString& type);
 
-  // Type names ordered by code units, looked up exactly.
-  std::map<String, std::unique_ptr<SubformatBase>> m_registry;
+  // The registry: one subformat per type name of the table in the source,
+  // each made when a placeholder first names it. Most messages use one or
+  // two types, and a formatter usually lives for one message.
+  static constexpr std::size_t kRegisteredCount = 11;
+  std::array<std::unique_ptr<SubformatBase>, kRegisteredCount> m_registry;
   std::unique_ptr<SubformatSimple> m_simple;
 };
 

@@ -10,55 +10,40 @@
 
 namespace Processor {
 
-namespace {
-
-enum class Way { Radix10, Icu, Unsupported };
-
-// Which way a value is written, and for ICU the Formattable it becomes.
-Way Classify(const Variant& value, icu::Formattable& formattable) {
+std::int32_t NumberFormatICU::Format(icu::UnicodeString& output, const Variant& value, std::int32_t minimumDigits) {
+  output.remove();
   switch (value.GetType()) {
   case Variant::TLong64:
   case Variant::TULong64:
-    return Way::Radix10;
-  case Variant::TDate:
-    formattable = icu::Formattable(value.GetDate(), icu::Formattable::kIsDate);
-    return Way::Icu;
-  case Variant::TDouble:
-    formattable = icu::Formattable(value.GetDouble());
-    return Way::Icu;
-  case Variant::TLong:
-    formattable = icu::Formattable(value.GetLong());
-    return Way::Icu;
-  case Variant::TULong:
-    formattable = icu::Formattable(static_cast<std::int64_t>(value.GetULong()));
-    return Way::Icu;
-  case Variant::TString:
-    formattable = icu::Formattable(value.GetString());
-    return Way::Icu;
-  default:
-    return Way::Unsupported;
-  }
-}
-
-} // namespace
-
-std::int32_t NumberFormatICU::Format(icu::UnicodeString& output, const Variant& value, std::int32_t minimumDigits) {
-  output.remove();
-  icu::Formattable formattable;
-  switch (Classify(value, formattable)) {
-  case Way::Radix10:
+    // ICU would group them; 64-bit values are written as plain digits.
     return NumberFormatHEX(10).Format(output, value, minimumDigits);
-  case Way::Icu:
-    if (m_icu) {
-      UErrorCode status = U_ZERO_ERROR;
-      m_icu->format(formattable, output, status);
-    }
+  case Variant::TDouble:
+    if (m_icu)
+      m_icu->format(value.GetDouble(), output);
     return output.length();
-  case Way::Unsupported:
-    break;
+  case Variant::TLong:
+    if (m_icu)
+      m_icu->format(value.GetLong(), output);
+    return output.length();
+  case Variant::TULong:
+    if (m_icu)
+      m_icu->format(static_cast<std::int64_t>(value.GetULong()), output);
+    return output.length();
+  case Variant::TDate:
+  case Variant::TString: {
+    if (!m_icu)
+      return 0;
+    const icu::Formattable formattable = value.GetType() == Variant::TDate
+                                             ? icu::Formattable(value.GetDate(), icu::Formattable::kIsDate)
+                                             : icu::Formattable(value.GetString());
+    UErrorCode status = U_ZERO_ERROR;
+    m_icu->format(formattable, output, status);
+    return output.length();
   }
-  VELMORA_ASSERT(false);
-  return 0;
+  default:
+    VELMORA_ASSERT(false);
+    return 0;
+  }
 }
 
 std::int32_t NumberFormatICU::FormatToBuffer(char16_t* destination, std::int32_t capacity, const Variant& value,

@@ -18,6 +18,28 @@ bool IsRelationUnit(char16_t unit) {
   return unit == u'#' || unit == u'<' || unit == u'>' || unit == kLessOrEqual;
 }
 
+// Limits are nearly always a few plain digits; those are read here, which
+// gives what the locale's parser gives for them without making one.
+bool ReadPlainLimit(const String& limit, std::int32_t& value) {
+  const std::int32_t length = limit.length();
+  if (length == 0) {
+    value = 0;
+    return true;
+  }
+  const bool negative = limit[0] == u'-';
+  const std::int32_t first = negative ? 1 : 0;
+  if (length == first || length - first > 9)
+    return false;
+  std::int32_t magnitude = 0;
+  for (std::int32_t i = first; i < length; ++i) {
+    if (limit[i] < u'0' || limit[i] > u'9')
+      return false;
+    magnitude = magnitude * 10 + (limit[i] - u'0');
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 } // namespace
 
 double SubformatChoice::NumberOf(const Variant& argument) {
@@ -39,6 +61,9 @@ double SubformatChoice::NumberOf(const Variant& argument) {
 }
 
 std::int32_t SubformatChoice::ReadLimit(const String& limit) {
+  std::int32_t plain = 0;
+  if (ReadPlainLimit(limit, plain))
+    return plain;
   if (!m_limitFormat)
     m_limitFormat = CreateNumberFormat(kNumberFormatLocale);
   const double value = std::trunc(m_limitFormat->Parse(limit, nullptr));
@@ -88,6 +113,15 @@ bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& ou
     }
     if (quoted) {
       partString(current) += unit;
+      continue;
+    }
+    if (current == kText && unit != u'|') {
+      // The rest of an item's text up to the next "|" or quote, at once.
+      std::int32_t end = i + 1;
+      while (end < style.length() && style[end] != u'|' && style[end] != LiteralQuote)
+        ++end;
+      item.text.append(style, i, end - i);
+      i = end - 1;
       continue;
     }
     if (unit == u'<' && current == kRelation) {
