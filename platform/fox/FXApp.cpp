@@ -244,6 +244,8 @@ std::string FXApp::getStockColorName(FXuint id) const { return stock_.nameOf(FXA
 
 FX::FXFont* FXApp::getStockFont(FXuint id) {
   if (FX::FXFont* font = stock_.fontOf(id)) return font;
+  // The default font is the one FOX's widgets use, not a copy of it.
+  if (id == FONT_NORMAL) return FX::FXApp::getNormalFont();
   FXFontDesc desc;
   if (!getSystemDefaultFont(id, desc)) return nullptr;
   FX::FXFontDesc fox = desc.toLibrary();

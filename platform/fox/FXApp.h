@@ -239,7 +239,8 @@ public:
 
   /// A stock font: the one set for the id, else one made once from
   /// getSystemDefaultFont (created on the display when the application is);
-  /// null when the id has neither.
+  /// null when the id has neither. Font 0 is by default FOX's own default
+  /// font, the one FOX's widgets use.
   FX::FXFont* getStockFont(FXuint id);
 
   /// Sets a stock font, which stays the caller's; null returns the id to its

@@ -86,6 +86,7 @@ TEST(StockFonts, DefaultsAreMadeOnceAndFollowTheirDescription) {
   ASSERT_NE(bold, nullptr);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(app().getStockFont(FXApp::FONT_BOLD), bold);
+  EXPECT_EQ(normal, static_cast<FX::FXApp&>(app()).getNormalFont()) << "the font FOX's widgets use";
   EXPECT_EQ(bold->getWeight(), FXuint(FX::FXFont::Bold));
   EXPECT_EQ(title->getSize(), normal->getSize() * 3 / 2);
   EXPECT_NE(bold->id(), FX::FXID(0)) << "made after the application was created, so created at once";
