@@ -103,7 +103,9 @@ TEST_F(CutString, CharactersAreNeverSplit) {
     if (!kept.isEmpty()) {
       const char16_t last = kept.charAt(kept.length() - 1);
       EXPECT_FALSE(U16_IS_LEAD(last)) << available;
-      if (kept.length() < text.length()) EXPECT_NE(text.charAt(kept.length()), 0x0301) << available;
+      if (kept.length() < text.length()) {
+        EXPECT_NE(text.charAt(kept.length()), 0x0301) << available;
+      }
     }
   }
 }
