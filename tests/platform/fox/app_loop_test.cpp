@@ -209,6 +209,14 @@ TEST_F(AppLoop, TimeoutHandlesStayValidAfterTheyFire) {
   EXPECT_EQ(receiver.ticks, 1);
 }
 
+TEST_F(AppLoop, TheSettingsStoreIsTheApplicationsOwnMadeOnce) {
+  FX::FXRegistry& store = app().reg();
+  EXPECT_EQ(&app().reg(), &store);
+  EXPECT_EQ(app().registriesMade, 1);
+  EXPECT_STREQ(store.getAppKey().text(), "VelmoraTestStore");
+  EXPECT_NE(&store, &static_cast<FX::FXApp&>(app()).reg());
+}
+
 TEST_F(AppLoop, MainWindowAndInputGrab) {
   EXPECT_EQ(app().getMainWindow(), nullptr);
   auto* window = new FX::FXMainWindow(&app(), "Main", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 100, 100);

@@ -56,6 +56,11 @@ public:
     }
   }
 
+  FX::FXRegistry* createRegistry() override {
+    ++registriesMade;
+    return new FX::FXRegistry("VelmoraTestStore", "Velmora");
+  }
+
   FXint runModalForStub(vfx::FXWindow* window) override {
     ++modalRuns;
     return vfx::FXApp::runModalForStub(window);
@@ -66,6 +71,7 @@ public:
   int choresRun = 0;
   long steps = 0;
   int modalRuns = 0;
+  int registriesMade = 0;
   bool catchErrors = false;
   std::vector<std::string> caught;
 };
