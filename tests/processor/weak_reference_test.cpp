@@ -73,8 +73,9 @@ TEST(WeakRefTest, LockingRacesTheLastReleaseSafely) {
         while (!go.load())
           std::this_thread::yield();
         for (int i = 0; i < 200; ++i) {
-          if (RefPtr<Target> locked = weak.Lock())
+          if (RefPtr<Target> locked = weak.Lock()) {
             EXPECT_EQ(destroyed.load(), 0);
+          }
         }
       });
     }
