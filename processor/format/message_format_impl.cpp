@@ -23,13 +23,13 @@ class MessageFormatImpl::Scan {
 public:
   Scan(MessageFormatImpl& format, const icu::UnicodeString& pattern, std::int32_t& position,
        const Variant* arguments, std::int32_t count, int depth)
-      : m_format(format), m_pattern(pattern), m_position(position), m_arguments(arguments), m_count(count),
-        m_depth(depth) {}
+      : m_format(format), m_pattern(pattern), m_units(pattern.getBuffer()), m_length(pattern.length()),
+        m_position(position), m_arguments(arguments), m_count(count), m_depth(depth) {}
 
   void Run(icu::UnicodeString& output) {
-    const std::int32_t length = m_pattern.length();
+    const std::int32_t length = m_length;
     for (; m_position < length; ++m_position) {
-      const char16_t unit = m_pattern[m_position];
+      const char16_t unit = m_units[m_position];
       if (unit == LiteralQuote) {
         m_quoted = !m_quoted;
         // Inside a placeholder the quotes stay, for the subformat to read.
@@ -40,7 +40,7 @@ public:
       if (m_quoted) {
         // Up to the closing quote everything is text of the current part.
         const std::int32_t end = RunEnd(m_position, [](char16_t next) { return next == LiteralQuote; });
-        m_parts[m_part].append(m_pattern, m_position, end - m_position);
+        m_parts[m_part].append(m_units + m_position, end - m_position);
         m_position = end - 1;
         continue;
       }
@@ -89,7 +89,7 @@ public:
       default: {
         // Plain text is taken in runs rather than unit by unit.
         const std::int32_t end = RunEnd(m_position, IsSyntax);
-        m_parts[m_part].append(m_pattern, m_position, end - m_position);
+        m_parts[m_part].append(m_units + m_position, end - m_position);
         m_position = end - 1;
         break;
       }
@@ -105,9 +105,8 @@ private:
   // The end of the run that starts at `start`: the first later unit for
   // which `stops` holds, or the pattern's end.
   template <class Stops> std::int32_t RunEnd(std::int32_t start, Stops stops) const {
-    const std::int32_t length = m_pattern.length();
     std::int32_t end = start + 1;
-    while (end < length && !stops(m_pattern[end]))
+    while (end < m_length && !stops(m_units[end]))
       ++end;
     return end;
   }
@@ -119,6 +118,9 @@ private:
 
   MessageFormatImpl& m_format;
   const icu::UnicodeString& m_pattern;
+  // The pattern's units, read directly: the scan looks at every one.
+  const char16_t* m_units;
+  std::int32_t m_length;
   std::int32_t& m_position;
   const Variant* m_arguments;
   std::int32_t m_count;

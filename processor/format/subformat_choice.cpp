@@ -1,6 +1,7 @@
 #include "processor/format/subformat_choice.h"
 
 #include "core/common/safe_assert.h"
+#include "processor/format/locale_number_format.h"
 #include "processor/format/message_format.h"
 #include "processor/format/plural_form.h"
 #include "processor/utils/variant.h"
@@ -14,14 +15,18 @@ namespace {
 
 constexpr char16_t kLessOrEqual = 0x2264;
 
+void AppendText(icu::UnicodeString& output, const std::u16string& text) {
+  output.append(text.data(), static_cast<std::int32_t>(text.size()));
+}
+
 bool IsRelationUnit(char16_t unit) {
   return unit == u'#' || unit == u'<' || unit == u'>' || unit == kLessOrEqual;
 }
 
 // Limits are nearly always a few plain digits; those are read here, which
 // gives what the locale's parser gives for them without making one.
-bool ReadPlainLimit(const String& limit, std::int32_t& value) {
-  const std::int32_t length = limit.length();
+bool ReadPlainLimit(const std::u16string& limit, std::int32_t& value) {
+  const std::int32_t length = static_cast<std::int32_t>(limit.size());
   if (length == 0) {
     value = 0;
     return true;
@@ -60,13 +65,12 @@ double SubformatChoice::NumberOf(const Variant& argument) {
   }
 }
 
-std::int32_t SubformatChoice::ReadLimit(const String& limit) {
+std::int32_t SubformatChoice::ReadLimit(const std::u16string& limit) {
   std::int32_t plain = 0;
   if (ReadPlainLimit(limit, plain))
     return plain;
-  if (!m_limitFormat)
-    m_limitFormat = CreateNumberFormat(kNumberFormatLocale);
-  const double value = std::trunc(m_limitFormat->Parse(limit, nullptr));
+  const icu::UnicodeString text(limit.data(), static_cast<std::int32_t>(limit.size()));
+  const double value = std::trunc(LocaleNumberFormat().Parse(text, nullptr));
   // Truncated toward zero into 32 bits; limits beyond that saturate.
   if (std::isnan(value))
     return 0;
@@ -80,14 +84,13 @@ std::int32_t SubformatChoice::ReadLimit(const String& limit) {
 bool SubformatChoice::TryItem(const Variant& argument, icu::UnicodeString& output, const ChoiceItem& item) {
   const double limit = ReadLimit(item.limit);
   const double number = NumberOf(argument);
-  for (std::int32_t i = 0; i < item.relation.length(); ++i) {
-    const char16_t unit = item.relation[i];
+  for (const char16_t unit : item.relation) {
     const bool holds = (unit == u'#' || unit == kLessOrEqual) ? number == limit
                        : unit == u'<'                         ? number > limit
                        : unit == u'>'                         ? number < limit
                                                               : false;
     if (holds) {
-      output += item.text;
+      AppendText(output, item.text);
       return true;
     }
   }
@@ -99,12 +102,14 @@ bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& ou
   ChoiceItem item;
   Part current = kLimit;
   bool quoted = false;
-  auto partString = [&](Part part) -> String& {
+  auto partString = [&](Part part) -> std::u16string& {
     return part == kLimit ? item.limit : part == kRelation ? item.relation : item.text;
   };
 
-  for (std::int32_t i = 0; i < style.length(); ++i) {
-    const char16_t unit = style[i];
+  const char16_t* units = style.getBuffer();
+  const std::int32_t length = style.length();
+  for (std::int32_t i = 0; i < length; ++i) {
+    const char16_t unit = units[i];
     if (unit == LiteralQuote) {
       quoted = !quoted;
       if (current == kRelation)
@@ -118,9 +123,9 @@ bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& ou
     if (current == kText && unit != u'|') {
       // The rest of an item's text up to the next "|" or quote, at once.
       std::int32_t end = i + 1;
-      while (end < style.length() && style[end] != u'|' && style[end] != LiteralQuote)
+      while (end < length && units[end] != u'|' && units[end] != LiteralQuote)
         ++end;
-      item.text.append(style, i, end - i);
+      item.text.append(units + i, static_cast<std::size_t>(end - i));
       i = end - 1;
       continue;
     }
@@ -155,7 +160,7 @@ bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& ou
       }
       if (TryItem(argument, output, item))
         return true;
-      item = ChoiceItem();
+      item.Clear();
       current = kLimit;
       continue;
     }
@@ -176,14 +181,14 @@ std::int32_t SubformatChoice::Format(const Variant& argument, icu::UnicodeString
 
 std::int32_t SubformatConcord::Format(const Variant& argument, icu::UnicodeString& output,
                                       const PlaceholderParts& parts) {
-  m_fallback.remove();
+  m_fallback.clear();
   m_form = GetPluralForm(NumberOf(argument));
   return SubformatChoice::Format(argument, output, parts);
 }
 
 bool SubformatConcord::TryItem(const Variant&, icu::UnicodeString& output, const ChoiceItem& item) {
   if (ReadLimit(item.limit) == m_form) {
-    output += item.text;
+    AppendText(output, item.text);
     return true;
   }
   m_fallback = item.text;

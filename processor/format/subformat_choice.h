@@ -1,16 +1,24 @@
 #ifndef VELMORA_PROCESSOR_FORMAT_SUBFORMAT_CHOICE_H
 #define VELMORA_PROCESSOR_FORMAT_SUBFORMAT_CHOICE_H
 
-#include "processor/format/number_format.h"
 #include "processor/format/subformat_base.h"
+
+#include <string>
 
 namespace Processor {
 
-// One item of a choice style: "limit relation text".
+// One item of a choice style: "limit relation text". Items are gathered a
+// unit at a time, which standard strings do cheaply.
 struct ChoiceItem {
-  String limit;
-  String relation;
-  String text;
+  std::u16string limit;
+  std::u16string relation;
+  std::u16string text;
+
+  void Clear() {
+    limit.clear();
+    relation.clear();
+    text.clear();
+  }
 };
 
 // "{0,choice,0#none|1#one|1<{0} many}": the text of the first item whose
@@ -33,14 +41,11 @@ protected:
   // Called after the last item when none applied.
   virtual void NoItemApplied(icu::UnicodeString& output) {}
   // The item's limit as a whole number.
-  std::int32_t ReadLimit(const String& limit);
+  std::int32_t ReadLimit(const std::u16string& limit);
 
   // Splits the style into items and tries them in order; true when one
   // applied.
   bool ChooseItem(const Variant& argument, icu::UnicodeString& output, const String& style);
-
-private:
-  std::unique_ptr<NumberFormat> m_limitFormat;
 };
 
 // "{0,concord,0#{0} file|1#{0} files}": the item whose limit is the
@@ -52,11 +57,13 @@ public:
 
 protected:
   bool TryItem(const Variant& argument, icu::UnicodeString& output, const ChoiceItem& item) override;
-  void NoItemApplied(icu::UnicodeString& output) override { output += m_fallback; }
+  void NoItemApplied(icu::UnicodeString& output) override {
+    output.append(m_fallback.data(), static_cast<std::int32_t>(m_fallback.size()));
+  }
 
 private:
   int m_form = 0;
-  String m_fallback;
+  std::u16string m_fallback;
 };
 
 } // namespace Processor

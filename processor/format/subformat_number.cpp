@@ -1,5 +1,7 @@
 #include "processor/format/subformat_number.h"
 
+#include "processor/format/locale_number_format.h"
+
 #include <unicode/locid.h>
 
 namespace Processor {
@@ -12,6 +14,8 @@ constexpr int kPatternKind = -2;
 } // namespace
 
 NumberFormat& SubformatNumber::FormatFor(int kind, const String& pattern) {
+  if (kind == kNumberFormatLocale)
+    return LocaleNumberFormat();
   const char* locale = icu::Locale::getDefault().getName();
   if (!m_format || m_kind != kind || m_locale != locale || (kind == kPatternKind && m_pattern != pattern)) {
     m_format = kind == kPatternKind ? CreateNumberFormatFromPattern(pattern) : CreateNumberFormat(kind);

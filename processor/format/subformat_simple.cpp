@@ -2,6 +2,7 @@
 
 #include "processor/format/date_text.h"
 #include "processor/format/error_text.h"
+#include "processor/format/locale_number_format.h"
 #include "processor/ref/interface.h"
 #include "processor/reflection/member_list.h"
 #include "processor/utils/readable_value.h"
@@ -22,10 +23,8 @@ std::int32_t SubformatSimple::Format(const Variant& argument, icu::UnicodeString
   case Variant::TULong:
   case Variant::TLong64:
   case Variant::TULong64: {
-    if (!m_number)
-      m_number = CreateNumberFormat(kNumberFormatLocale);
     icu::UnicodeString text;
-    if (m_number->Format(text, argument, 0) > 0)
+    if (LocaleNumberFormat().Format(text, argument, 0) > 0)
       output += text;
     else
       output += u"<unknown>";

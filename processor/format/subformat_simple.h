@@ -1,10 +1,11 @@
 #ifndef VELMORA_PROCESSOR_FORMAT_SUBFORMAT_SIMPLE_H
 #define VELMORA_PROCESSOR_FORMAT_SUBFORMAT_SIMPLE_H
 
-#include "processor/format/number_format.h"
 #include "processor/format/subformat_base.h"
 
 #include <unicode/datefmt.h>
+
+#include <memory>
 
 namespace Processor {
 
@@ -18,7 +19,6 @@ public:
 private:
   void AppendInterfaceName(const Variant& argument, icu::UnicodeString& output);
 
-  std::unique_ptr<NumberFormat> m_number;
   std::unique_ptr<icu::DateFormat> m_date;
 };
 
