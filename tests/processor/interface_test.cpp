@@ -202,7 +202,8 @@ TEST(InterfaceRefTest, CopiesCountAndResetsRelease) {
   second = InterfaceRef();
   moved.Reset();
   EXPECT_EQ(first.GetRefObject()->GetRefCount(), 1);
-  first = first;  // self-assignment keeps the reference
+  InterfaceRef& alias = first;
+  first = alias;  // self-assignment keeps the reference
   EXPECT_EQ(destroyed.load(), 0);
   first.Reset();
   EXPECT_EQ(destroyed.load(), 1);
