@@ -1,0 +1,95 @@
+#include "bootmenu/kernel_command_line.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "bootmenu/bootwiz_config.h"
+#include "bootmenu/bootwiz_kernel_line.h"
+#include "bootmenu/bootwiz_test_hooks.h"
+#include "bootmenu/kernel_command_line_words.h"
+#include "bootmenu/loader_block.h"
+#include "core/common/message_catalogue.h"
+#include "core/common/message_ids.h"
+
+namespace {
+
+constexpr char kQuiet[] = "quiet";
+constexpr char kLanguageKey[] = "lang=";
+
+bool buildPending = true;
+std::u16string chosenLanguage;
+
+void store(LoaderBlock& copy, const std::string& line) {
+  std::memset(copy.commandLine, 0, sizeof copy.commandLine);
+  std::memcpy(copy.commandLine, line.data(), std::min(line.size(), kKernelCommandLineMax));
+}
+
+}  // namespace
+
+std::string fitCommandLine(std::string line, size_t maximum) {
+  if (line.size() <= maximum) return line;
+  size_t cut = line.rfind(' ', maximum);
+  if (cut == std::string::npos) return std::string();
+  line.erase(cut);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+void buildKernelCommandLine(LoaderBlock* copy, const char* name, bool quietMissing) {
+  if (!copy) return;
+  if (!name || !*name) {
+    if (copy->commandLine[0] == '\0') store(*copy, kQuiet);
+    return;
+  }
+  if (!buildPending) return;
+  buildPending = false;
+  const char* text = readBootwizConfig();
+  if (!text) return;
+
+  std::vector<std::string> words = findKernelParameters(text, name).value_or(std::vector<std::string>{});
+  std::string line;
+  bool hasQuiet = false;
+  for (const std::string& word : words) {
+    if (!line.empty()) line += ' ';
+    line += word;
+    hasQuiet = hasQuiet || word == kQuiet;
+  }
+  if (quietMissing) {
+    if (!hasQuiet) line += line.empty() ? "quiet" : " quiet";
+    line = fitCommandLine(removeWord(line, kQuiet), kKernelCommandLineMax);
+  } else if (hasQuiet) {
+    line = fitCommandLine(line, kKernelCommandLineMax);
+  } else {
+    // The parameters give way before the added "quiet" does.
+    line = fitCommandLine(line, kKernelCommandLineMax - 6);
+    line += line.empty() ? "quiet" : " quiet";
+  }
+  store(*copy, line);
+}
+
+void applyLanguage(char* buffer, size_t size) {
+  if (!buffer || size == 0 || chosenLanguage.empty()) return;
+  std::string line(buffer, strnlen(buffer, size));
+  for (const std::string& code : Common::GetAvailableLanguages()) {
+    if (Common::GetMessageForLanguage(Common::Msg::LanguageName, code.c_str()) != chosenLanguage) continue;
+    line = removeParameter(line, kLanguageKey);
+    if (!line.empty()) line += ' ';
+    line += kLanguageKey + code;
+    if (line.size() < size) {
+      std::memset(buffer, 0, size);
+      std::memcpy(buffer, line.data(), line.size());
+    }
+    return;
+  }
+}
+
+std::u16string getChosenLanguage() { return chosenLanguage; }
+void setChosenLanguage(const std::u16string& name) { chosenLanguage = name; }
+bool isLanguageUnchosen() { return chosenLanguage.empty(); }
+
+void ResetKernelCommandLineRunForTesting() {
+  buildPending = true;
+  chosenLanguage.clear();
+}
