@@ -8,6 +8,7 @@
 
 #include <unicode/locid.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,31 @@ TEST_F(MessageFormatTest, DeepNestingIsBoundedAndDeeperBracesAreText) {
   std::u16string hostile(100000, u'{');
   hostile = u"{0," + hostile;
   EXPECT_NO_FATAL_FAILURE(Format(hostile, {Variant(uint32_t(1))}));
+}
+
+TEST_F(MessageFormatTest, EveryShortPatternFormatsWithoutFailing) {
+  // Every pattern of up to four units over the syntax characters and a few
+  // others, as a damaged menu file could hold them.
+  const char16_t alphabet[] = {u'{', u'}', u',', u'0', u'1', LiteralQuote, u'#', u'|', u'<', u'c'};
+  const Variant arguments[] = {Variant(uint32_t(1)), Variant(u"text")};
+  velmora_test::AssertCapture asserts;
+  auto format = Processor::CreateMessageFormat();
+  std::u16string pattern;
+  std::function<void(int)> extend = [&](int left) {
+    icu::UnicodeString output;
+    format->Format(output, icu::UnicodeString(pattern.data(), static_cast<int32_t>(pattern.size())), arguments, 2);
+    // Nothing is invented: the output is never longer than the pattern and
+    // the longest argument text together, for each placeholder.
+    EXPECT_LE(output.length(), static_cast<int32_t>(pattern.size()) * 5 + 4);
+    if (left == 0)
+      return;
+    for (char16_t unit : alphabet) {
+      pattern.push_back(unit);
+      extend(left - 1);
+      pattern.pop_back();
+    }
+  };
+  extend(4);
 }
 
 struct BufferCase {
