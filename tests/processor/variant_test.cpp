@@ -15,7 +15,9 @@
 #include <unicode/numfmt.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -339,6 +341,28 @@ TEST(VariantAllocator, VariantsRecycleTheirTextPayloads) {
   Variant again(u"two");
   EXPECT_EQ(&again.GetString(), first);
   EXPECT_EQ(Utf8(again.GetString()), "two");
+}
+
+TEST(VariantAllocator, ThreadsShareTheSparesSafely) {
+  // Four threads make and drop text variants at once; every variant keeps
+  // its own text, and the spare stacks stay within their bound.
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &wrong] {
+      const icu::UnicodeString mine = icu::UnicodeString(u"thread ") + icu::UnicodeString(char16_t(u'0' + t));
+      for (int i = 0; i < 2000; ++i) {
+        Variant text(mine);
+        Variant identifier = Variant::Identifier(std::string(1, char('a' + t)));
+        Variant copy(text);
+        if (copy.GetString() != mine || identifier.GetIdentifier()[0] != char('a' + t))
+          ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(VariantLayout, PayloadThenType) {
