@@ -341,10 +341,15 @@ TEST_F(SubformatTest, SizeChoosesAUnit) {
       {u"{0,size}", Variant(uint32_t(1536)), "1.5 KB"},
       {u"{0,size}", Variant(uint32_t(500)), "500 bytes"},
       {u"{0,size}", Variant(uint32_t(10 * 1024 * 1024)), "10 MB"},
-      {u"{0,size,bytes}", Variant(uint32_t(5000)), "5,000 bytes"},
       {u"{0,size,KB}", Variant(uint32_t(2048)), "2 KB"},
       {u"{0,size}", Variant(u"2 KB"), "2 KB"},
   });
+  // A forced unit keeps the number whole, grouped the locale's way.
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberFormat> number(icu::NumberFormat::createInstance(status));
+  icu::UnicodeString grouped;
+  number->format(int32_t(5000), grouped);
+  EXPECT_EQ(Format(u"{0,size,bytes}", Variant(uint32_t(5000))), Utf8(grouped) + " bytes");
 }
 
 TEST_F(SubformatTest, ErrorPlaceholderWritesTheChainsMessage) {
