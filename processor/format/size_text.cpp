@@ -1,6 +1,7 @@
 #include "processor/format/size_text.h"
 
 #include "core/common/message_catalogue.h"
+#include "core/common/message_ids.h"
 #include "processor/format/number_format.h"
 #include "processor/utils/variant.h"
 
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int kUnitCount = 5;
 // Catalogue entries of the unit names, each with its leading blank.
-constexpr std::uint32_t kUnitNameMessages[kUnitCount] = {285, 287, 288, 286, 289};
+constexpr std::uint32_t kUnitNameMessages[kUnitCount] = {Common::Msg::SizeUnitBytes, Common::Msg::SizeUnitKB,
+                                                         Common::Msg::SizeUnitMB, Common::Msg::SizeUnitGB,
+                                                         Common::Msg::SizeUnitTB};
 
 double Factor(int unit) { return std::ldexp(1.0, 10 * unit); }
 double Limit(int unit) { return 999.0 * Factor(unit); }

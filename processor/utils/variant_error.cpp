@@ -1,6 +1,7 @@
 #include "processor/utils/variant_error.h"
 
 #include "core/common/message_catalogue.h"
+#include "core/common/message_ids.h"
 #include "processor/format/message_format_impl.h"
 
 #include <string>
@@ -9,10 +10,6 @@ namespace Processor {
 
 namespace {
 
-// Catalogue texts of the two failures.
-constexpr std::uint32_t kMsgConversionFailed = 466;  // "Failed to convert from {0}('{1}') to {2}."
-constexpr std::uint32_t kMsgGetValueFailed = 468;    // "Failed to get value of type '{0}' from value {1}('{2}')."
-constexpr std::uint32_t kMsgEnumValueUnknown = 453;  // "Failed to convert value '{0}' of enumerator '{1}' to a string value."
 constexpr std::uint32_t kEnumValueUnknown = 0x10073;
 
 // The failures are raised under the source name and lines their callers
@@ -46,8 +43,10 @@ Variant::Error Raise(const char* function, std::int32_t line, std::uint32_t code
 } // namespace
 
 Common::Error UnknownVariantTypeError(std::uint32_t type) {
-  const Variant arguments[] = {Variant(String(std::to_string(static_cast<std::int32_t>(type)))), Variant(String("Type"))};
-  return RaiseAt(kEnumSource, "ToString", 129, kEnumValueUnknown, FormatCatalogueText(kMsgEnumValueUnknown, arguments, 2));
+  const Variant arguments[] = {Variant(String(std::to_string(static_cast<std::int32_t>(type)))),
+                               Variant(String("Type"))};
+  return RaiseAt(kEnumSource, "ToString", 129, kEnumValueUnknown,
+                 FormatCatalogueText(Common::Msg::EnumeratorToStringFailed, arguments, 2));
 }
 
 std::string DescribeVariantType(std::uint32_t type) {
@@ -59,14 +58,15 @@ std::string DescribeVariantType(std::uint32_t type) {
 Variant::Error MakeGetValueError(const Variant& variant, std::uint32_t requested) {
   const Variant arguments[] = {Variant::Identifier(DescribeVariantType(requested)),
                                Variant::Identifier(DescribeVariantType(variant.GetType())), variant};
-  return Raise("FormatGetValueError", 46, kVariantGetValueError, FormatCatalogueText(kMsgGetValueFailed, arguments, 3));
+  return Raise("FormatGetValueError", 46, kVariantGetValueError,
+               FormatCatalogueText(Common::Msg::GetValueFailed, arguments, 3));
 }
 
 Variant::Error Variant::MakeConversionError(const Variant& variant, std::uint32_t target) {
   const Variant arguments[] = {Variant::Identifier(DescribeVariantType(variant.GetType())), variant,
                                Variant::Identifier(DescribeVariantType(target))};
   return Raise("FormatConversionError", 39, kVariantConversionError,
-               FormatCatalogueText(kMsgConversionFailed, arguments, 3));
+               FormatCatalogueText(Common::Msg::ConversionFailed, arguments, 3));
 }
 
 } // namespace Processor
