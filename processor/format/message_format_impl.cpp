@@ -12,6 +12,8 @@
 #include "processor/format/subformat_time_span.h"
 #include "processor/utils/variant.h"
 
+#include <unicode/uchar.h>
+
 #include <iterator>
 
 namespace Processor {
@@ -168,8 +170,16 @@ MessageFormatImpl::MessageFormatImpl() {
 }
 
 SubformatBase* MessageFormatImpl::FindSubformat(const icu::UnicodeString& type) {
+  // The type part without the white space around it, compared in place.
+  std::int32_t start = 0;
+  std::int32_t end = type.length();
+  while (start < end && u_isWhitespace(type.charAt(start)))
+    ++start;
+  while (end > start && u_isWhitespace(type.charAt(end - 1)))
+    --end;
   for (std::size_t i = 0; i < kRegisteredCount; ++i) {
-    if (type == kRegistrations[i].name) {
+    const icu::UnicodeString name(true, kRegistrations[i].name, -1);
+    if (type.compare(start, end - start, name) == 0) {
       if (!m_registry[i])
         m_registry[i] = kRegistrations[i].make();
       return m_registry[i].get();
@@ -220,9 +230,7 @@ void MessageFormatImpl::Dispatch(const PlaceholderParts& parts, std::size_t part
     return;
   }
 
-  String type(parts[SEGMENT_TYPE]);
-  type.trim();
-  SubformatBase* subformat = FindSubformat(type);
+  SubformatBase* subformat = FindSubformat(parts[SEGMENT_TYPE]);
   if (!subformat) {
     VELMORA_ASSERT(false);
     return;

@@ -40,7 +40,8 @@ private:
 
   void Dispatch(const PlaceholderParts& parts, std::size_t partCount, icu::UnicodeString& output,
                 const Variant* arguments, std::int32_t count);
-  // The subformat registered under `type` (compared exactly), or null.
+  // The subformat registered under `type` (trimmed of white space, then
+  // compared exactly), or null.
   SubformatBase* FindSubformat(const icu::UnicodeString& type);
 
   // The registry: one subformat per type name of the table in the source,
