@@ -22,11 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/loader_stand_in.h"
 #include "host/module_library.h"
+#include "host/pxe_scenario.h"
 #include "host/run_report.h"
 #include "host/scenario.h"
 #include "platform/dos/control/pc_control.h"
@@ -84,8 +86,10 @@ int main(int argc, char** argv) {
   }
 
   host::Scenario scenario;
+  std::optional<pxe_sim::FirmwareSetup> pxe;
   try {
     scenario = host::loadScenario(options.scenario);
+    pxe = host::loadPxeScenario(options.scenario);
   } catch (const host::ScenarioError& error) {
     std::fprintf(stderr, "%s: %s\n", options.scenario.c_str(), error.what());
     return ExitUsage;
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
   dos_sim::installApmBios(scenario.apm);
   dos_sim::installResetVector(scenario.reset);
   dos_sim::installKeyboardBios();
+  if (pxe) pxe_sim::installPxeFirmware(*pxe);
   for (const auto& [name, value] : scenario.environment) setenv(name.c_str(), value.c_str(), 1);
 
   std::vector<std::string> programArguments{scenario.argv0.value_or(argv[0])};

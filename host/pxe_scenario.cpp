@@ -1,0 +1,157 @@
+#include "host/pxe_scenario.h"
+
+#include <boost/property_tree/ini_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host/scenario.h"
+
+namespace host {
+
+namespace {
+
+using boost::property_tree::ptree;
+
+// Values as the rest of the scenario reads them: quoted text keeps its
+// blanks, after unquoted text a ';' behind a blank starts a comment.
+std::string unquote(const std::string& value) {
+  if (!value.empty() && value.front() == '"') {
+    size_t close = value.find('"', 1);
+    return close == std::string::npos ? value : value.substr(1, close - 1);
+  }
+  size_t comment = std::min(value.find(" ;"), value.find("\t;"));
+  std::string text = comment == std::string::npos ? value : value.substr(0, comment);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+
+[[noreturn]] void bad(const std::string& key, const std::string& text, const std::string& expected) {
+  throw ScenarioError("pxe." + key + ": \"" + text + "\" is not " + expected);
+}
+
+uint32_t number(const std::string& key, const std::string& text, uint32_t maximum) {
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+  if (text.empty() || *end != '\0' || errno != 0 || text[0] == '-' || value > maximum)
+    bad(key, text, "a number from 0 to " + std::to_string(maximum));
+  return static_cast<uint32_t>(value);
+}
+
+template <size_t N>
+std::array<uint8_t, N> bytesSeparated(const std::string& key, const std::string& text, char separator,
+                                      int base) {
+  std::array<uint8_t, N> bytes{};
+  std::istringstream parts(text);
+  std::string part;
+  size_t count = 0;
+  while (std::getline(parts, part, separator)) {
+    if (count == N) bad(key, text, "an address of " + std::to_string(N) + " parts");
+    char* end = nullptr;
+    unsigned long value = std::strtoul(part.c_str(), &end, base);
+    if (part.empty() || *end != '\0' || value > 255) bad(key, text, "a valid address");
+    bytes[count++] = static_cast<uint8_t>(value);
+  }
+  if (count != N) bad(key, text, "an address of " + std::to_string(N) + " parts");
+  return bytes;
+}
+
+std::vector<uint8_t> hexBytes(const std::string& key, const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ' ' && c != ':') digits += c;
+  if (digits.size() % 2) bad(key, text, "hex bytes");
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    char* end = nullptr;
+    std::string pair = digits.substr(i, 2);
+    unsigned long value = std::strtoul(pair.c_str(), &end, 16);
+    if (*end != '\0') bad(key, text, "hex bytes");
+    bytes.push_back(static_cast<uint8_t>(value));
+  }
+  return bytes;
+}
+
+pxe_sim::CachedInfoMode cachedInfoMode(const std::string& text) {
+  if (text == "answers") return pxe_sim::CachedInfoMode::Answers;
+  if (text == "refused") return pxe_sim::CachedInfoMode::Refused;
+  if (text == "status_fails") return pxe_sim::CachedInfoMode::StatusFails;
+  bad("cached_info", text, "answers, refused or status_fails");
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
+  ptree tree;
+  try {
+    boost::property_tree::ini_parser::read_ini(path, tree);
+  } catch (const boost::property_tree::ini_parser_error& error) {
+    throw ScenarioError(error.what());
+  }
+  auto section = tree.get_child_optional("pxe");
+  if (!section) return std::nullopt;
+  auto value = [&section](const std::string& key) -> std::optional<std::string> {
+    auto child = section->get_child_optional(key);
+    if (!child) return std::nullopt;
+    return unquote(child->data());
+  };
+  std::string present = value("present").value_or("true");
+  if (present == "false" || present == "no" || present == "0") return std::nullopt;
+  if (present != "true" && present != "yes" && present != "1") bad("present", present, "true or false");
+
+  pxe_sim::FirmwareSetup setup;
+  if (auto file = value("reply_file")) {
+    std::string full = file->empty() || (*file)[0] == '/' ? *file : folderOf(path) + "/" + *file;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
+    setup.reply.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (setup.reply.size() > 0x2000) throw ScenarioError("pxe.reply_file: more than 8 KiB");
+  } else {
+    pxe_sim::DhcpReplySpec spec;
+    if (auto mac = value("client_mac")) spec.clientMac = bytesSeparated<6>("client_mac", *mac, ':', 16);
+    if (auto server = value("server")) spec.serverAddress = bytesSeparated<4>("server", *server, '.', 10);
+    if (auto gateway = value("gateway")) spec.gatewayAddress = bytesSeparated<4>("gateway", *gateway, '.', 10);
+    if (auto hex = value("option60")) spec.vendorClass = hexBytes("option60", *hex);
+    if (auto hex = value("option43")) spec.vendorOptions = hexBytes("option43", *hex);
+    setup.reply = pxe_sim::buildDhcpReply(spec);
+  }
+  if (auto size = value("reply_size")) setup.reportedReplySize = number("reply_size", *size, 0xFFFF);
+  if (auto mode = value("cached_info")) setup.cachedInfo = cachedInfoMode(*mode);
+  // The ROM's structures stay in 9200h-9FFFh, clear of the loader's block
+  // and of the memory the module allocates.
+  const uint32_t low = 0x92000, high = 0x9FFA8;
+  if (auto at = value("structure_address")) setup.structureAddress = number("structure_address", *at, high);
+  if (auto at = value("decoy_address")) setup.decoyAddress = number("decoy_address", *at, high);
+  for (uint32_t at : {setup.structureAddress, setup.decoyAddress.value_or(low)})
+    if (at < low || at % 4) bad("structure_address", std::to_string(at), "a multiple of 4 in 92000h-9FFA8h");
+  if (auto entry = value("entry")) {
+    size_t colon = entry->find(':');
+    if (colon == std::string::npos) bad("entry", *entry, "segment:offset");
+    setup.entrySegment = static_cast<uint16_t>(number("entry", "0x" + entry->substr(0, colon), 0xFFFF));
+    setup.entryOffset = static_cast<uint16_t>(number("entry", "0x" + entry->substr(colon + 1), 0xFFFF));
+    if (setup.entrySegment == 0) bad("entry", *entry, "an entry point with a segment");
+  }
+  if (auto map = value("tftp_port_map")) {
+    std::istringstream pairs(*map);
+    std::string pair;
+    while (pairs >> pair) {
+      size_t colon = pair.find(':');
+      if (colon == std::string::npos) bad("tftp_port_map", pair, "from:to");
+      setup.serverPortMap[static_cast<uint16_t>(number("tftp_port_map", pair.substr(0, colon), 0xFFFF))] =
+          static_cast<uint16_t>(number("tftp_port_map", pair.substr(colon + 1), 0xFFFF));
+    }
+  }
+  if (auto timeout = value("tftp_timeout_ms")) setup.tftpTimeoutMs = number("tftp_timeout_ms", *timeout, 600000);
+  return setup;
+}
+
+}  // namespace host
