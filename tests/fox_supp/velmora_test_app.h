@@ -26,6 +26,14 @@ public:
     return errorAnswer;
   }
 
+  /// The progress window the application makes; none unless a test says.
+  FX::FXDialogBox* createProgressWindow() override {
+    ++progressWindowsMade;
+    return makeProgressWindow ? makeProgressWindow() : nullptr;
+  }
+
+  std::function<FX::FXDialogBox*()> makeProgressWindow;
+  int progressWindowsMade = 0;
   std::vector<std::u16string> shownErrors;
   std::vector<std::uint32_t> shownCodes;
   bool errorAnswer = true;
