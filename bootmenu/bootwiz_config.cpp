@@ -51,19 +51,9 @@ const char* readBootwizConfig() {
   return runText.get();
 }
 
-std::string bootwizLanguageCode(const char* text) {
-  if (!text) return std::string();
-  const char* found = std::strstr(text, "lang=");
-  if (!found) return std::string();
-  const char* code = found + 5;
-  return std::string(code, std::strcspn(code, " \t\r\n"));
-}
-
 bool applyBootwizLanguage(const char* text) {
   std::string code = bootwizLanguageCode(text);
   return !code.empty() && ResourceApi::SetLanguage(code.c_str());
 }
-
-bool bootwizHasInKodu(const char* text) { return text && std::strstr(text, "in_kodu"); }
 
 void ForgetBootwizConfigForTesting() { runText.reset(); }

@@ -9,7 +9,7 @@
 // it, from the boot server by TFTP.
 #pragma once
 
-#include <string>
+#include "bootmenu/bootwiz_text.h"
 
 // The text of bootwiz.cfg, NUL-terminated, kept until the end of the run; null
 // when there is none. A failed read keeps nothing, so a later call tries
@@ -17,15 +17,7 @@
 // counts as no configuration and asks the network for nothing.
 const char* readBootwizConfig();
 
-// The code after the first "lang=" of the text, up to a blank, tab, line
-// feed, carriage return or the end; empty when there is none. A file with
-// CRLF lines must not hand a code with its CR to the resource layer.
-std::string bootwizLanguageCode(const char* text);
-
 // Sets the interface language from the text's "lang=" code through the
 // resource layer, which refuses a code that is not one. False when there is
 // no code or it was refused.
 bool applyBootwizLanguage(const char* text);
-
-// True when the text holds "in_kodu" anywhere.
-bool bootwizHasInKodu(const char* text);

@@ -28,15 +28,6 @@ void store(LoaderBlock& copy, const std::string& line) {
 
 }  // namespace
 
-std::string fitCommandLine(std::string line, size_t maximum) {
-  if (line.size() <= maximum) return line;
-  size_t cut = line.rfind(' ', maximum);
-  if (cut == std::string::npos) return std::string();
-  line.erase(cut);
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
 void buildKernelCommandLine(LoaderBlock* copy, const char* name, bool quietMissing) {
   if (!copy) return;
   if (!name || !*name) {

@@ -32,7 +32,3 @@ void applyLanguage(char* buffer, size_t size);
 std::u16string getChosenLanguage();
 void setChosenLanguage(const std::u16string& name);
 bool isLanguageUnchosen();
-
-// `line` cut to at most `maximum` characters by dropping whole words (and
-// the blanks before them) from its end.
-std::string fitCommandLine(std::string line, size_t maximum);

@@ -39,6 +39,15 @@ std::string removeParameter(const std::string& text, const std::string& key) {
   return result;
 }
 
+std::string fitCommandLine(std::string line, size_t maximum) {
+  if (line.size() <= maximum) return line;
+  size_t cut = line.rfind(' ', maximum);
+  if (cut == std::string::npos) return std::string();
+  line.erase(cut);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 std::string toUpper(const std::string& text) {
   std::string result = text;
   for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -19,5 +19,10 @@ std::string removeWord(const std::string& text, const std::string& word);
 // inside a word is kept.
 std::string removeParameter(const std::string& text, const std::string& key);
 
+// `line` cut to at most `maximum` characters by dropping whole words (and
+// the blanks before them) from its end; a line of one longer word becomes
+// empty.
+std::string fitCommandLine(std::string line, size_t maximum);
+
 // Upper-cased character by character, as the runtime's toupper does.
 std::string toUpper(const std::string& text);
