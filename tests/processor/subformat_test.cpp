@@ -175,6 +175,25 @@ TEST_F(SubformatTest, NumberStyles) {
   EXPECT_EQ(Format(u"{0,number,Hex}", Variant(12345.5)), Utf8(expected));
 }
 
+TEST_F(SubformatTest, KeptNumberFormatsFollowTheDefaultLocale) {
+  // One formatter used across a change of the default locale writes each
+  // number as a formatter made at that moment would.
+  auto format = Processor::CreateMessageFormat();
+  const Variant value(1234.5);
+  for (const char* locale : {"de_DE", "en_US", "fr_FR", "en_US"}) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale(locale), status);
+    std::unique_ptr<icu::NumberFormat> icu(icu::NumberFormat::createInstance(status));
+    icu::UnicodeString expected;
+    icu->format(1234.5, expected);
+    for (const char16_t* pattern : {u"{0}", u"{0,number}", u"{0,number,other}"}) {
+      icu::UnicodeString output;
+      format->Format(output, icu::UnicodeString(pattern), &value, 1);
+      EXPECT_EQ(Utf8(output), Utf8(expected)) << locale << " " << Utf8(icu::UnicodeString(pattern));
+    }
+  }
+}
+
 TEST_F(SubformatTest, ChoiceTestsItemsInOrder) {
   ExpectAll({
       {u"{0,choice,0#none|0<some}", Variant(uint32_t(0)), "none"},
