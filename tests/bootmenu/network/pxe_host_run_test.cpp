@@ -1,0 +1,58 @@
+// A whole network boot through the host program: the scenario's [pxe]
+// section puts the boot ROM into the PC, the module reads its files from a
+// real TFTP server, and the report's trace shows every firmware call.
+#include <gtest/gtest.h>
+
+#include "tests/fixtures/tftp/tftp_server.h"
+#include "tests/host/host_runner.h"
+
+namespace {
+
+const std::string kProbeModule = VELMORA_BINARY_DIR "/tests/fixtures/network_probe_module.so";
+
+testing_support::HostRun runNetworkBoot(const std::string& pxeSection, const std::string& medium) {
+  std::string scenario = "[loader]\npresent = true\n[entries]\n0 = linux\n[pxe]\n" + pxeSection +
+                         "\n[environment]\nVELMORA_BOOT_MEDIUM = " + medium + "\n";
+  const std::string scenarioPath = testing_support::scratchPath("scenario.ini");
+  std::ofstream(scenarioPath, std::ios::binary) << scenario;
+  const std::string report = testing_support::scratchPath("report.json");
+  return testing_support::runHostWith({"--report", report, scenarioPath, kProbeModule, "linux"}, report);
+}
+
+std::vector<std::string> pxeTrace(const nlohmann::json& report) {
+  std::vector<std::string> calls;
+  for (const auto& entry : report["trace"]) {
+    std::string call = entry["call"];
+    if (call.rfind("pxe ", 0) == 0) calls.push_back(call);
+  }
+  return calls;
+}
+
+TEST(PxeHostRun, FilesComeFromTheBootServerNamedByTheReply) {
+  velmora_test::TftpServer server;
+  server.putFile("bootwiz.cfg", "lang=de\r\n[linux]\r\nKERNEL vmlinuz.dat vga=791 ro\r\n");
+  server.putFile("001A2B3C4D5E.cfg", "<m><default name=\"linux\" timeout=\"4\"/></m>");
+  std::string empty = server.folder() + "/no-medium";  // a medium folder that is not there
+  testing_support::HostRun run = runNetworkBoot(
+      "client_mac = 00:1a:2b:3c:4d:5e\nserver = 127.0.0.1\ntftp_port_map = 69:" +
+          std::to_string(server.port()),
+      empty);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, "bootwiz: read\ncommand line: vga=791 ro quiet\nper-machine: read linux 4\n");
+  EXPECT_EQ(pxeTrace(run.report),
+            (std::vector<std::string>{"pxe GET_CACHED_INFO", "pxe TFTP_READ_FILE", "pxe TFTP_READ_FILE"}));
+  EXPECT_EQ(run.report["dos_memory_in_use"]["paragraphs"], 0);
+}
+
+TEST(PxeHostRun, RefusedReplyMeansNoNetworkFiles) {
+  velmora_test::TftpServer server;
+  server.putFile("bootwiz.cfg", "lang=de\n");
+  testing_support::HostRun run = runNetworkBoot(
+      "server = 127.0.0.1\ncached_info = refused\ntftp_port_map = 69:" + std::to_string(server.port()),
+      server.folder() + "/no-medium");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, "bootwiz: none\ncommand line: \nper-machine: none  10\n");
+  for (const std::string& call : pxeTrace(run.report)) EXPECT_EQ(call, "pxe GET_CACHED_INFO");
+}
+
+}  // namespace
