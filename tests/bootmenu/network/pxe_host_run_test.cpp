@@ -44,6 +44,25 @@ TEST(PxeHostRun, FilesComeFromTheBootServerNamedByTheReply) {
   EXPECT_EQ(run.report["dos_memory_in_use"]["paragraphs"], 0);
 }
 
+TEST(PxeHostRun, RawReplyFileGivesTheServerAndTheMachinesName) {
+  velmora_test::TftpServer server;
+  server.putFile("0A0B0C0D0E0F.cfg", "<m><default name=\"raw\"/></m>");
+  std::string reply(300, '\0');
+  reply[0] = 2;
+  const char serverAddress[] = {127, 0, 0, 1};
+  const char mac[] = {0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+  reply.replace(20, 4, serverAddress, 4);
+  reply.replace(28, 6, mac, 6);
+  reply.replace(236, 5, "\x63\x82\x53\x63\xFF", 5);
+  const std::string replyPath = testing_support::scratchPath("reply.bin");
+  std::ofstream(replyPath, std::ios::binary) << reply;
+  testing_support::HostRun run = runNetworkBoot(
+      "reply_file = " + replyPath + "\ntftp_port_map = 69:" + std::to_string(server.port()),
+      server.folder() + "/no-medium");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, "bootwiz: none\ncommand line: \nper-machine: read raw 10\n");
+}
+
 TEST(PxeHostRun, RefusedReplyMeansNoNetworkFiles) {
   velmora_test::TftpServer server;
   server.putFile("bootwiz.cfg", "lang=de\n");
