@@ -167,6 +167,20 @@ TEST_F(Chores, SuperModePutsQueuedChoresBehindThoseOfTheSuperMode) {
   EXPECT_EQ(values, (std::vector<FXuval>{3, 1, 2}));
 }
 
+TEST_F(Chores, ATargetRemovedDuringSuperModeLosesItsPutAsideChores) {
+  std::vector<int> deleted;
+  app().postChore(&target, Recorder::ID_FIRST, new Tracked(1, &deleted), 0, false);
+  app().postChore(&other, Recorder::ID_FIRST, nullptr, 0, false);
+  app().beginSuperModeStub();
+  // The target dies while its chore is put aside; it must not come back.
+  app().removeChores(&target, 0);
+  EXPECT_EQ(deleted, std::vector<int>{1});
+  app().endSuperModeStub();
+  EXPECT_EQ(app().getChoreCount(), 1u);
+  ASSERT_TRUE(runUntil([&] { return other.deliveries.size() == 1; }));
+  EXPECT_TRUE(target.deliveries.empty());
+}
+
 // Each post carries which thread made it and its number on that thread.
 struct Stamp {
   int thread;
@@ -345,6 +359,8 @@ TEST_F(Chores, AFiredProgressTimerShowsThePendingProgressOnTheGuiThread) {
   // The timeout fires on a pool thread and posts the showing as a chore.
   while (app().isProgressTimerArmed() || app().getChoreCount() > 0) app().runOneEvent(true);
   EXPECT_FALSE(app().isProgressTimerArmed());
+  // Fired means disarmed: stopping now touches the spent timeout no more.
+  EXPECT_FALSE(app().stopProgressTimer());
   EXPECT_EQ(app().getProgressNesting(), nestingBefore + 1);
   // The report's 0x100 was cleared again afterwards.
   EXPECT_EQ(app().getProgressFlags() & 0x100u, 0u);
