@@ -154,6 +154,10 @@ public:
   void beginSuperModeStub() override;
   void endSuperModeStub() override;
 
+  /// The library's timer, armed once after the first dispatched event;
+  /// null before.
+  vfx::FXTimer* getLibraryTimer() const { return libraryTimer_; }
+
   /// The thread that constructed the application.
   Common::ThreadId getGuiThreadId() const { return guiThread_; }
   bool isGuiThread() const { return Common::GetCurrentThreadId() == guiThread_; }

@@ -118,6 +118,7 @@ TEST(Lifecycle, FromConstructionToDestruction) {
 
   app->create();
   EXPECT_TRUE(Common::HasLocaleState());
+  EXPECT_EQ(app->getLibraryTimer(), nullptr);
   EXPECT_EQ(FXVelmoraApp::getCurrentApp(), app);
 
   // A modal loop for the main window is the library's own: the running
@@ -150,6 +151,12 @@ TEST(Lifecycle, FromConstructionToDestruction) {
   app->postChore(&stopper, Stopper::ID_EXIT, nullptr, 0, false);
   EXPECT_EQ(app->run(), 4);
   EXPECT_TRUE(app->isRunning());
+  // The window events of the loops armed the library's timer, once.
+  vfx::FXTimer* libraryTimer = app->getLibraryTimer();
+  ASSERT_NE(libraryTimer, nullptr);
+  window->show();
+  app->runWhileEvents();
+  EXPECT_EQ(app->getLibraryTimer(), libraryTimer);
   EXPECT_TRUE(app->isExiting());
 
   // What destruction must let go of.
