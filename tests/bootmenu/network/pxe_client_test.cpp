@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bootmenu/pxe_settings.h"
+#include "platform/dos/dpmi.h"
 #include "tests/bootmenu/network/network_boot_fixture.h"
 
 namespace {
@@ -117,6 +118,50 @@ TEST_F(PxeClientTest, FailedReadsLeaveTheDestinationAndNoMemory) {
     EXPECT_STREQ(buffer, "keep");
     EXPECT_EQ(dosParagraphsInUse(), 0u);
     EXPECT_EQ(tftpRequests().size(), c.firmwareAsked ? 1u : 0u);
+  }
+}
+
+// Takes all conventional memory the module could allocate but `leave`
+// paragraphs; freed when the test's PC is reset.
+void exhaustDosMemory(int leave) {
+  int largest = 0;
+  ASSERT_EQ(__dpmi_allocate_dos_memory(0x100000, &largest), -1);
+  int selector = 0;
+  if (largest > leave) {
+    ASSERT_NE(__dpmi_allocate_dos_memory(largest - leave, &selector), -1);
+  }
+}
+
+TEST_F(PxeClientTest, NoMemoryForTheBlocksMeansNoCall) {
+  server.putFile("f.cfg", "f");
+  struct Case {
+    const char* what;
+    int leave;  // paragraphs left free
+    bool replyFirst;
+    int result;
+  };
+  const Case cases[] = {
+      {"no paragraph for the reply's block", 0, false, PxeReadNoReply},
+      {"room for the receive buffer only", 4, true, PxeReadFailed},
+      {"room for neither", 0, true, PxeReadFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boot();
+    PxeClient pxe;
+    if (c.replyFirst) {
+      ASSERT_NE(pxe.getCachedInfo(), nullptr);
+    }
+    size_t callsBefore = pxe_sim::pxeCalls().size();
+    uint32_t inUse = dosParagraphsInUse();
+    exhaustDosMemory(c.leave);
+    uint32_t hogged = dosParagraphsInUse();
+    char buffer[64] = "keep";
+    EXPECT_EQ(pxe.readFile("f.cfg", buffer, sizeof buffer, nullptr), c.result);
+    EXPECT_STREQ(buffer, "keep");
+    EXPECT_EQ(pxe_sim::pxeCalls().size(), callsBefore);
+    EXPECT_EQ(dosParagraphsInUse(), hogged);
+    EXPECT_EQ(inUse, 0u);
   }
 }
 
