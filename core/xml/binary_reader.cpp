@@ -24,7 +24,10 @@ void binary_reader::endElement() {
 void binary_reader::attribute(const std::string& name, const std::u16string& value) {
   VELMORA_ASSERT(tagStack.size());
   if (tagStack.empty()) return;
-  tagStack.back()->Attributes.emplace(name, value);  // the first value stays
+  // Writers usually store attributes in name order, so the end is the
+  // likely place; a name present already keeps its first value.
+  auto& attributes = tagStack.back()->Attributes;
+  attributes.emplace_hint(attributes.end(), name, value);
 }
 
 void binary_reader::text(const std::u16string& text) {

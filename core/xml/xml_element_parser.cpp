@@ -16,7 +16,7 @@ bool ParseXmlElement(XmlLexer& lexer, XmlNode& node, bool preserve, int depth, X
     if (!inserted.second) return false;  // given twice
     if (lexer.Next() != XmlToken::ValueStart) return false;
     std::u16string& value = inserted.first->second;
-    for (token = lexer.Next(); token == XmlToken::Text; token = lexer.Next()) value += lexer.Text();
+    for (token = lexer.Next(); token == XmlToken::Text; token = lexer.Next()) lexer.AppendTextTo(value);
     if (inserted.first->first == "xml:space" && value == u"preserve") {
       preserve = true;
       lexer.SetPreserveSpace(true);
@@ -26,7 +26,7 @@ bool ParseXmlElement(XmlLexer& lexer, XmlNode& node, bool preserve, int depth, X
   // The content.
   for (token = lexer.Next();;) {
     if (token == XmlToken::Text) {
-      node.Text.back() += lexer.Text();
+      lexer.AppendTextTo(node.Text.back());
       token = lexer.Next();
     } else if (token == XmlToken::StartTag) {
       XmlNode* child = node.AddChild(std::make_unique<XmlNode>(lexer.Name()));

@@ -1,5 +1,6 @@
 #include "core/xml/xml_lexer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,7 @@ enum : uint8_t {
   kStopsDouble = 8,      // ends a run in "...": below 0x21, '"', "&", "<"
   kStopsSingle = 16,     // ends a run in '...': below 0x21, "'", "&", "<"
   kStopsCData = 32,      // ends a CDATA run: below 0x20, "]"
+  kHigh = 64,            // 0x80 and above: part of a multi-byte character
 };
 
 struct ByteClasses {
@@ -29,6 +31,7 @@ struct ByteClasses {
       if (c < 0x21 || c == '"' || c == '&' || c == '<') b |= kStopsDouble;
       if (c < 0x21 || c == '\'' || c == '&' || c == '<') b |= kStopsSingle;
       if (c < 0x20 || c == ']') b |= kStopsCData;
+      if (c >= 0x80) b |= kHigh;
       bits[c] = b;
     }
   }
@@ -58,9 +61,11 @@ XmlLexer::XmlLexer(i_file& file) : file_(file) { buffer_.reserve(kBlockSize + 64
 
 void XmlLexer::Fill() {
   // Only the bytes of the current token are kept.
+  CountTo(tokenStart_);
   if (counted_ > 0) {
     buffer_.erase(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(counted_));
     pos_ -= counted_;
+    tokenStart_ -= counted_;
     counted_ = 0;
   }
   uint32_t want = firstRead_ ? kFirstRead : kBlockSize;
@@ -83,21 +88,31 @@ bool XmlLexer::Matches(const char* literal, std::size_t length) {
   return Ensure(length) && std::memcmp(buffer_.data() + pos_, literal, length) == 0;
 }
 
+int XmlLexer::Line() {
+  CountTo(tokenStart_);
+  return line_;
+}
+
+int XmlLexer::Column() {
+  CountTo(tokenStart_);
+  return column_;
+}
+
 void XmlLexer::CountTo(std::size_t to) {
+  if (to <= counted_) return;
   const unsigned char* b = buffer_.data();
-  int line = line_, column = column_;
-  for (std::size_t i = counted_; i < to; ++i) {
-    unsigned char c = b[i];
-    if (c == '\n') {
-      ++line;
-      column = 0;
-    } else if (c == '\t') {
-      column = (column | 7) + 1;
-    } else {
-      ++column;
-    }
+  const unsigned char* from = b + counted_;
+  const unsigned char* end = b + to;
+  // Lines first, in bulk; the column only depends on the bytes after the
+  // last line end.
+  if (const void* last = memrchr(from, '\n', std::size_t(end - from))) {
+    const unsigned char* lastLine = static_cast<const unsigned char*>(last);
+    line_ += int(std::count(from, lastLine + 1, '\n'));
+    column_ = 0;
+    from = lastLine + 1;
   }
-  line_ = line;
+  int column = column_;
+  for (const unsigned char* p = from; p < end; ++p) column = *p == '\t' ? (column | 7) + 1 : column + 1;
   column_ = column;
   counted_ = to;
 }
@@ -106,7 +121,7 @@ XmlToken XmlLexer::Fail(std::size_t at) {
   // Running into the end inside a construct is the end of the input; the
   // element parser then finds the document incomplete.
   if (endOfInput_ && at + 1 >= buffer_.size()) {
-    CountTo(buffer_.size() - 1);
+    MarkToken(buffer_.size() - 1);
     return XmlToken::End;
   }
   return XmlToken::Error;
@@ -143,7 +158,7 @@ XmlToken XmlLexer::ScanStart() {
   mode_ = Mode::Content;
   if (Matches("BXML", 4)) {
     pos_ += 4;
-    CountTo(pos_);
+    MarkToken(pos_);
     return XmlToken::Binary;
   }
   if (Matches("\xEF\xBB\xBF", 3)) pos_ += 3;
@@ -173,7 +188,7 @@ XmlToken XmlLexer::ScanContent() {
     unsigned char c = buffer_[pos_];
     if (IsSpace(c)) {
       if (preserve_) {
-        CountTo(pos_);
+        MarkToken(pos_);
         for (;;) {
           if (!Ensure(1)) break;
           c = buffer_[pos_];
@@ -186,7 +201,7 @@ XmlToken XmlLexer::ScanContent() {
       SkipSpace();
       continue;
     }
-    CountTo(pos_);
+    MarkToken(pos_);
     if (c == '<') {
       if (!Ensure(2)) return Fail(pos_ + 1);
       unsigned char next = buffer_[pos_ + 1];
@@ -250,7 +265,7 @@ XmlToken XmlLexer::ScanContent() {
       if (space_ == Space::Pending) text_ = u" ";
       std::size_t failAt = 0;
       if (!DecodeRun(kContentRun, failAt)) {
-        CountTo(failAt);
+        MarkToken(failAt);
         return XmlToken::Error;
       }
       return TextToken();
@@ -367,11 +382,12 @@ bool XmlLexer::ScanReference(std::size_t& failAt) {
 
 bool XmlLexer::DecodeRun(RunKind kind, std::size_t& failAt) {
   const uint8_t stops = kRunStops[kind];
+  const uint8_t plain = stops | kHigh;  // what ends a stretch of plain ASCII
   for (;;) {
     const unsigned char* b = buffer_.data();
     std::size_t n = buffer_.size(), i = pos_;
     std::size_t start = i;
-    while (i < n && b[i] < 0x80 && !Has(b[i], stops)) ++i;
+    while (i < n && !Has(b[i], plain)) ++i;
     if (i > start) {
       std::size_t old = text_.size();
       text_.resize(old + (i - start));
@@ -437,7 +453,7 @@ XmlToken XmlLexer::ScanInTag() {
     if (!IsSpace(buffer_[pos_])) break;
     ++pos_;
   }
-  CountTo(pos_);
+  MarkToken(pos_);
   unsigned char c = buffer_[pos_];
   if (Has(c, kNameStart)) {
     ScanName();
@@ -496,7 +512,7 @@ XmlToken XmlLexer::ScanValue(unsigned char quote) {
       SkipSpace();
       continue;
     }
-    CountTo(pos_);
+    MarkToken(pos_);
     if (c == '&') {
       if (space_ == Space::Pending) text_ = u" ";
       std::size_t failAt = 0;
@@ -508,7 +524,7 @@ XmlToken XmlLexer::ScanValue(unsigned char quote) {
       if (space_ == Space::Pending) text_ = u" ";
       std::size_t failAt = 0;
       if (!DecodeRun(kind, failAt)) {
-        CountTo(failAt);
+        MarkToken(failAt);
         return XmlToken::Error;
       }
       return TextToken();
@@ -520,7 +536,7 @@ XmlToken XmlLexer::ScanValue(unsigned char quote) {
 XmlToken XmlLexer::ScanCData() {
   for (;;) {
     if (!Ensure(1)) return Fail(pos_);
-    CountTo(pos_);
+    MarkToken(pos_);
     unsigned char c = buffer_[pos_];
     if (c == ']') {
       if (Matches("]]>", 3)) {
@@ -544,7 +560,7 @@ XmlToken XmlLexer::ScanCData() {
     if (c >= 0x20) {
       std::size_t failAt = 0;
       if (!DecodeRun(kCDataRun, failAt)) {
-        CountTo(failAt);
+        MarkToken(failAt);
         return XmlToken::Error;
       }
       return TextToken();

@@ -44,8 +44,16 @@ class XmlLexer {
 
   const std::string& Name() const { return name_; }
   const std::u16string& Text() const { return text_; }
-  int Line() const { return line_; }
-  int Column() const { return column_; }
+  // Adds the token's text to `out`, handing the text over without a copy
+  // when `out` is empty.
+  void AppendTextTo(std::u16string& out) {
+    if (out.empty())
+      out.swap(text_);
+    else
+      out += text_;
+  }
+  int Line();
+  int Column();
 
   // Whether whitespace in content is kept as it stands ("xml:space").
   bool PreserveSpace() const { return preserve_; }
@@ -94,7 +102,9 @@ class XmlLexer {
   }
   bool Matches(const char* literal, std::size_t length);
   void Fill();
-  // Counts line and column up to `to` and marks where the token starts.
+  // Where the current token starts; line and column are counted up to
+  // there only when they are asked for or the bytes before it are dropped.
+  void MarkToken(std::size_t at) { tokenStart_ = at; }
   void CountTo(std::size_t to);
 
   i_file& file_;
@@ -110,6 +120,7 @@ class XmlLexer {
   int column_ = 0;
   std::vector<unsigned char> buffer_;
   std::size_t counted_ = 0;  // line and column are counted up to here
+  std::size_t tokenStart_ = 0;
   std::size_t pos_ = 0;      // the scan position
   std::string name_;
   std::u16string text_;

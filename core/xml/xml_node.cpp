@@ -84,6 +84,12 @@ std::unique_ptr<XmlNode> XmlNode::Clone(const XmlNode* node) {
 }
 
 XmlNode* XmlNode::AddChild(std::unique_ptr<XmlNode> child) {
+  if (Children.empty()) {
+    // An element with one child mostly has a few: growing step by step
+    // would move the texts several times.
+    Children.reserve(4);
+    Text.reserve(5);
+  }
   child->Parent = this;
   Children.push_back(std::move(child));
   Text.emplace_back();

@@ -25,7 +25,9 @@ constexpr std::size_t kPiece = 65536;
 }  // namespace
 
 xml_reader_core::xml_reader_core(i_file& file, xml_reader_interface& sink)
-    : file_(file), sink_(sink), buffer_(new unsigned char[kBlockSize]) {}
+    : file_(file), sink_(sink), buffer_(new unsigned char[kBlockSize]) {
+  smallNames_.reserve(kSmallIds);
+}
 
 bool xml_reader_core::run() {
   sink_.startDocument();
@@ -79,6 +81,8 @@ uint8_t xml_reader_core::readByte() {
 }
 
 uint32_t xml_reader_core::readNumber() {
+  // Most numbers of a menu are a single byte.
+  if (pos_ < end_ && buffer_[pos_] < 0x80 && ok()) return buffer_[pos_++];
   uint32_t value = 0;
   for (int index = 0; ok(); ++index) {
     uint8_t byte = readByte();
@@ -97,12 +101,25 @@ uint32_t xml_reader_core::readNumber() {
 const std::string* xml_reader_core::readName(uint32_t& id, bool zeroEndsList) {
   id = readNumber();
   if (!ok() || (zeroEndsList && id == 0)) return nullptr;
-  auto it = names_.find(id);
-  if (it != names_.end()) return &it->second;
+  if (id < kSmallIds) {
+    if (id < smallNames_.size() && smallDefined_[id]) return &smallNames_[id];
+  } else {
+    auto it = names_.find(id);
+    if (it != names_.end()) return &it->second;
+  }
   std::string name;
   readBytes(readNumber(), name);
   if (!ok()) return nullptr;
-  return &names_.emplace(id, std::move(name)).first->second;
+  if (id >= kSmallIds) return &names_.emplace(id, std::move(name)).first->second;
+  // Within the capacity reserved up front, so names handed out earlier stay
+  // where they are.
+  if (id >= smallNames_.size()) {
+    smallNames_.resize(id + 1);
+    smallDefined_.resize(id + 1);
+  }
+  smallNames_[id] = std::move(name);
+  smallDefined_[id] = true;
+  return &smallNames_[id];
 }
 
 void xml_reader_core::readBytes(uint32_t length, std::string& out) {
@@ -119,19 +136,37 @@ void xml_reader_core::readBytes(uint32_t length, std::string& out) {
   }
 }
 
+namespace {
+
+// UTF-8 to UTF-16 as Common::Utf8ToUtf16 does it, with the ASCII that makes
+// up most texts of a menu copied in one pass.
+void DecodeText(const unsigned char* bytes, std::size_t length, std::u16string& out) {
+  std::size_t ascii = 0;
+  while (ascii < length && bytes[ascii] < 0x80 && bytes[ascii] != 0) ++ascii;
+  out.resize(ascii);
+  char16_t* o = out.data();
+  for (std::size_t i = 0; i < ascii; ++i) o[i] = char16_t(bytes[i]);
+  if (ascii == length || bytes[ascii] == 0) return;
+  std::u16string rest;
+  Common::Utf8ToUtf16(rest, reinterpret_cast<const char*>(bytes + ascii),
+                      std::ptrdiff_t(length - ascii));
+  out += rest;
+}
+
+}  // namespace
+
 void xml_reader_core::readText(uint32_t length, std::u16string& out) {
   out.clear();
   if (length == 0 || !ok()) return;
   if (end_ - pos_ >= length) {
     // The usual case: the whole text is in the buffer already.
-    Common::Utf8ToUtf16(out, reinterpret_cast<const char*>(buffer_.get() + pos_),
-                        std::ptrdiff_t(length));
+    DecodeText(buffer_.get() + pos_, length, out);
     pos_ += length;
     return;
   }
   std::string bytes;
   readBytes(length, bytes);
-  if (ok()) Common::Utf8ToUtf16(out, bytes.data(), std::ptrdiff_t(bytes.size()));
+  if (ok()) DecodeText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
 }
 
 bool xml_reader_core::enterElement() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/include/file/i_file.h"
 #include "core/xml/xml_reader_interface.h"
@@ -70,6 +71,11 @@ class xml_reader_core {
   std::size_t end_ = 0;
   bool endOfInput_ = false;
   int depth_ = 0;
+  // Writers number names from 1 up, so small ids sit in a table indexed by
+  // the id; the rest, which a stream may pick freely, in a map.
+  static constexpr uint32_t kSmallIds = 256;
+  std::vector<std::string> smallNames_;
+  std::vector<bool> smallDefined_;
   std::unordered_map<uint32_t, std::string> names_;
 };
 
