@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource/error_blob.h"
+#include "core/common/error_blob_writer.h"
 #include "platform/resource/host_path.h"
 #include "platform/resource/injected_failures.h"
 #include "platform/resource/language_state.h"
@@ -75,12 +75,17 @@ void RecordFailure(ResourceApi::File* file, Operation operation, const std::stri
   const char* verb = operation == Operation::Rewind ? "Rewinding" :
                      operation == Operation::Size   ? "Sizing" : "Reading";
   uint32_t code = operation == Operation::Rewind ? kSeekFailed : kReadFailed;
-  ResourceStandIn::ErrorBlobWriter writer;
-  writer.BeginRecord(code, kLocationBase + line,
-                     std::string(verb) + " the resource \"" + file->name + "\" failed: " + why + ".");
-  writer.AddLocation(__FILE__, function, line);
-  writer.AddText("resource", file->name);
-  file->errorBlob = writer.Finish();
+  // The blob format is the core services' own; the writer is header-only,
+  // so the layer does not link the module's code.
+  file->errorBlob =
+      Common::ErrorBlobWriter()
+          .Record(code, kLocationBase + line,
+                  std::string(verb) + " the resource \"" + file->name + "\" failed: " + why + ".")
+          .File(__FILE__)
+          .Function(function)
+          .Line(int32_t(line))
+          .Text("resource", file->name)
+          .Finish();
 }
 
 bool Injected(ResourceApi::File* file, Operation operation, const char* function, uint32_t line) {
