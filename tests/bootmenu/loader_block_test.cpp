@@ -37,6 +37,8 @@ struct LookupCase {
   int32_t expected;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.what; }
+
 class FindLoaderEntryTest : public ::testing::TestWithParam<LookupCase> {};
 
 const std::vector<std::string> entries = {

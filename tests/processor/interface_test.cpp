@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,14 @@ struct QueryCase {
   bool answered;
 };
 
+std::string QueryCaseName(const QueryCase& c) {
+  char name[32];
+  std::snprintf(name, sizeof name, "id_%08X_%s", unsigned(c.iid), c.answered ? "answered" : "refused");
+  return name;
+}
+
+void PrintTo(const QueryCase& c, std::ostream* out) { *out << QueryCaseName(c); }
+
 class InterfaceQueryTest : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(InterfaceQueryTest, AnswersTheMetaClassOfTheIdAskedFor) {
@@ -108,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, InterfaceQueryTest,
                                            QueryCase{Shape::kInterfaceId, true},
                                            QueryCase{Named::kInterfaceId, true},
                                            QueryCase{0x12345678, false},
-                                           QueryCase{0x250A0610, false}));
+                                           QueryCase{0x250A0610, false}),
+                         [](const ::testing::TestParamInfo<QueryCase>& info) { return QueryCaseName(info.param); });
 
 TEST(InterfaceTest, ReTypedPointersReachTheRightOperations) {
   auto* square = new Square;

@@ -103,6 +103,8 @@ struct RejectCase {
   CatalogueTable::Verdict verdict;
 };
 
+void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
+
 const RejectCase kRejects[] = {
     {"size field one more than the length",
      [](std::vector<unsigned char>& f) { PutWord(f, 0, uint32_t(f.size() + 1)); },

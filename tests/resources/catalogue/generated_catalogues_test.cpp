@@ -134,6 +134,8 @@ struct Translation {
   const char* pluralRuleKind;
 };
 
+void PrintTo(const Translation& t, std::ostream* out) { *out << t.code; }
+
 class TranslatedCatalogueTest : public ::testing::TestWithParam<Translation> {};
 
 TEST_P(TranslatedCatalogueTest, IsCompleteTranslatedAndFallsBackToEnglish) {

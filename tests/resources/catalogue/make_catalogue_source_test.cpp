@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "core/common/message_catalogue_table.h"
 
 namespace MakeCatalogue {
@@ -11,11 +14,25 @@ bool Parse(const std::string& source, Catalogue& catalogue, std::string& error) 
   return ParseSource(source, "test.txt", catalogue, error);
 }
 
+// Test names from a case's own words, numbered because several cases share
+// their words.
+std::string CaseName(const std::string& words, size_t number) {
+  std::string name;
+  for (char c : words) {
+    const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (letter) name += c;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  return name + (name.empty() || name.back() == '_' ? "" : "_") + std::to_string(number);
+}
+
 struct TextCase {
   const char* source;
   uint32_t index;
   std::u16string text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.source)); }
 
 class SourceTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -43,12 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"5 \"\\U0001F600\"", 5, u"\U0001F600"},
         TextCase{"5 \"\xF0\x9F\x98\x80\"", 5, u"\U0001F600"},
         TextCase{"5 \"one \" \"two\"", 5, u"one two"},
-        TextCase{"# comment\n\n5 \"first\"\n    \"second\"\n\t\"third\"", 5, u"firstsecondthird"}));
+        TextCase{"# comment\n\n5 \"first\"\n    \"second\"\n\t\"third\"", 5, u"firstsecondthird"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) {
+      return CaseName("entry " + std::to_string(info.param.index), info.index);
+    });
 
 struct ErrorCase {
   const char* source;
   const char* message;  // a piece of the expected error
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.source)); }
 
 class SourceErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -86,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"263 b\"a\" \"b\"", "changes between 8-bit and 16-bit"},
         ErrorCase{"263 b\"\\u0041\"", "\\u is for 16-bit texts"},
         ErrorCase{"263 b\"\xC3\xA7\"", "ASCII only"},
-        ErrorCase{"263 b\"\\x00\"", "cannot hold a 0"}));
+        ErrorCase{"263 b\"\\x00\"", "cannot hold a 0"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return CaseName(info.param.message, info.index); });
 
 TEST(SourceTest, ByteEntriesHoldBytes) {
   Catalogue catalogue;
