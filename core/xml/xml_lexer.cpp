@@ -338,8 +338,10 @@ bool XmlLexer::ScanReference(std::size_t& failAt) {
     }
   }
   // Any other "&" sequence is refused where it stops matching.
+  // (Ensure may move the bytes: positions are taken after it.)
+  bool enough = Ensure(3);
   failAt = pos_ + 1;
-  if (!Ensure(3) || buffer_[pos_ + 1] != '#') return false;
+  if (!enough || buffer_[pos_ + 1] != '#') return false;
   std::size_t i = pos_ + 2;
   bool hex = buffer_[i] == 'x';
   if (hex) ++i;
@@ -348,11 +350,12 @@ bool XmlLexer::ScanReference(std::size_t& failAt) {
   for (;; ++i) {
     if (i >= buffer_.size()) {
       std::size_t offset = i - pos_;
-      if (!Ensure(offset + 1)) {
+      bool enough = Ensure(offset + 1);
+      i = pos_ + offset;
+      if (!enough) {
         failAt = i;
         return false;
       }
-      i = pos_ + offset;
     }
     unsigned char c = buffer_[i];
     uint32_t digit;
@@ -403,8 +406,9 @@ bool XmlLexer::DecodeRun(RunKind kind, std::size_t& failAt) {
     unsigned char lead = b[i];
     if (lead < 0x80) return true;  // a byte that ends the run
     std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    bool enough = Ensure(length);
     failAt = pos_;
-    if (!Ensure(length)) return false;
+    if (!enough) return false;
     b = buffer_.data() + pos_;
     uint32_t c = 0;
     bool ok = false;
@@ -463,8 +467,9 @@ XmlToken XmlLexer::ScanInTag() {
     std::size_t i = pos_ + 1;
     for (;;) {
       std::size_t offset = i - pos_;
-      if (!Ensure(offset + 1)) return Fail(i);
+      bool enough = Ensure(offset + 1);
       i = pos_ + offset;
+      if (!enough) return Fail(i);
       if (!IsSpace(buffer_[i])) break;
       ++i;
     }

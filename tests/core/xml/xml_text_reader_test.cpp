@@ -260,6 +260,31 @@ TEST(XmlTextReader, TokensStraddlingReadsGiveTheSameTree) {
   }
 }
 
+TEST(XmlTextReader, FailurePositionsDoNotDependOnHowTheFileIsRead) {
+  std::string longText(100, 'x');
+  const std::string documents[] = {
+      "<a>\n" + longText + "\xE2\x82",          // cut inside a character
+      "<a>\n" + longText + "\xE2\x28\xA1</a>",  // a bad character
+      "<a>\n" + longText + " &#x11",             // cut inside a reference
+      "<a>\n" + longText + " &#x110000;</a>",
+      "<a b  =  \n" + longText,                    // cut before the value
+      "<a>\n<!-- " + longText,
+      "<a>\n\t" + longText + "<![CDATA[" + longText + "\x01]]></a>",
+  };
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(document);
+    Parsed whole = Parse(document);
+    EXPECT_FALSE(whole.ok);
+    for (uint32_t piece : {1u, 2u, 3u, 5u}) {
+      xml_test::trickle_file file(document, piece);
+      Parsed p = Parse(file);
+      EXPECT_FALSE(p.ok);
+      EXPECT_EQ(p.line, whole.line) << piece;
+      EXPECT_EQ(p.column, whole.column) << piece;
+    }
+  }
+}
+
 TEST(XmlTextReader, AReadErrorOfTheFileFailsTheParse) {
   std::string document = "<a>" + std::string(100000, 'x') + "</a>";
   xml_test::breaking_file file(document, 40000);
