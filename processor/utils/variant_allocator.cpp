@@ -11,12 +11,7 @@ RefPtr<Variant::Allocator> Instance() { return Singleton<Variant::Allocator>::In
 
 } // namespace
 
-Variant::Allocator::~Allocator() {
-  for (std::uint32_t i = 0; i < m_spareStringCount; ++i)
-    delete m_spareStrings[i];
-  for (std::uint32_t i = 0; i < m_spareIdentifierCount; ++i)
-    delete m_spareIdentifiers[i];
-}
+Variant::Allocator::~Allocator() = default;
 
 String* Variant::Allocator::AllocString(const icu::UnicodeString& text) { return Instance()->TakeString(text); }
 
@@ -46,13 +41,35 @@ void Variant::Allocator::FreeIdentifier(std::string* payload) noexcept {
   }
 }
 
-String* Variant::Allocator::TakeString(const icu::UnicodeString& text) {
-  String* spare = nullptr;
-  {
+template <typename Item> Item* Variant::Allocator::Pop(Spares<Item>& spares) {
+  Common::MutexLock lock(m_mutex);
+  return spares.count > 0 ? spares.items[--spares.count] : nullptr;
+}
+
+template <typename Item> std::uint32_t Variant::Allocator::Count(Spares<Item>& spares) {
+  Common::MutexLock lock(m_mutex);
+  return spares.count;
+}
+
+template <typename Item, typename Empty>
+void Variant::Allocator::GiveBack(Spares<Item>& spares, Item* payload, Empty empty) noexcept {
+  if (!payload)
+    return;
+  // Emptying happens only when a place seems free; the place is checked
+  // again under the mutex.
+  if (Count(spares) < kSpareCount) {
+    empty(*payload);
     Common::MutexLock lock(m_mutex);
-    if (m_spareStringCount > 0)
-      spare = m_spareStrings[--m_spareStringCount];
+    if (spares.count < kSpareCount) {
+      spares.items[spares.count++] = payload;
+      return;
+    }
   }
+  delete payload;
+}
+
+String* Variant::Allocator::TakeString(const icu::UnicodeString& text) {
+  String* spare = Pop(m_strings);
   if (!spare)
     return new String(text);
   *spare = text;
@@ -60,12 +77,7 @@ String* Variant::Allocator::TakeString(const icu::UnicodeString& text) {
 }
 
 std::string* Variant::Allocator::TakeIdentifier(const std::string& text) {
-  std::string* spare = nullptr;
-  {
-    Common::MutexLock lock(m_mutex);
-    if (m_spareIdentifierCount > 0)
-      spare = m_spareIdentifiers[--m_spareIdentifierCount];
-  }
+  std::string* spare = Pop(m_identifiers);
   if (!spare)
     return new std::string(text);
   // A spare popped is never lost: should the copy throw, it is given back.
@@ -79,47 +91,19 @@ std::string* Variant::Allocator::TakeIdentifier(const std::string& text) {
 }
 
 void Variant::Allocator::GiveBackString(String* payload) noexcept {
-  if (!payload)
-    return;
-  if (SpareStrings() < kSpareCount) {
-    if (payload->isBogus())
-      *payload = icu::UnicodeString();
-    payload->remove();
-    {
-      Common::MutexLock lock(m_mutex);
-      if (m_spareStringCount < kSpareCount) {
-        m_spareStrings[m_spareStringCount++] = payload;
-        return;
-      }
-    }
-  }
-  delete payload;
+  GiveBack(m_strings, payload, [](String& text) {
+    if (text.isBogus())
+      text = icu::UnicodeString();
+    text.remove();
+  });
 }
 
 void Variant::Allocator::GiveBackIdentifier(std::string* payload) noexcept {
-  if (!payload)
-    return;
-  if (SpareIdentifiers() < kSpareCount) {
-    payload->clear();
-    {
-      Common::MutexLock lock(m_mutex);
-      if (m_spareIdentifierCount < kSpareCount) {
-        m_spareIdentifiers[m_spareIdentifierCount++] = payload;
-        return;
-      }
-    }
-  }
-  delete payload;
+  GiveBack(m_identifiers, payload, [](std::string& text) { text.clear(); });
 }
 
-std::uint32_t Variant::Allocator::SpareStrings() {
-  Common::MutexLock lock(m_mutex);
-  return m_spareStringCount;
-}
+std::uint32_t Variant::Allocator::SpareStrings() { return Count(m_strings); }
 
-std::uint32_t Variant::Allocator::SpareIdentifiers() {
-  Common::MutexLock lock(m_mutex);
-  return m_spareIdentifierCount;
-}
+std::uint32_t Variant::Allocator::SpareIdentifiers() { return Count(m_identifiers); }
 
 } // namespace Processor

@@ -43,13 +43,27 @@ public:
   std::uint32_t SpareIdentifiers();
 
 private:
-  // The mutex guards only the spare stacks; emptying and filling a payload
-  // happen outside it.
+  // A bounded stack of emptied payloads of one kind. The allocator's mutex
+  // guards it; emptying and filling a payload happen outside the mutex.
+  template <typename Item> struct Spares {
+    std::uint32_t count = 0;
+    Item* items[kSpareCount] = {};
+    ~Spares() {
+      for (std::uint32_t i = 0; i < count; ++i)
+        delete items[i];
+    }
+  };
+
+  template <typename Item> Item* Pop(Spares<Item>& spares);
+  template <typename Item> std::uint32_t Count(Spares<Item>& spares);
+  // Empties the payload with `empty` and keeps it, or deletes it when the
+  // stack is full.
+  template <typename Item, typename Empty>
+  void GiveBack(Spares<Item>& spares, Item* payload, Empty empty) noexcept;
+
   Common::Mutex m_mutex;
-  std::uint32_t m_spareStringCount = 0;
-  std::uint32_t m_spareIdentifierCount = 0;
-  String* m_spareStrings[kSpareCount] = {};
-  std::string* m_spareIdentifiers[kSpareCount] = {};
+  Spares<String> m_strings;
+  Spares<std::string> m_identifiers;
 };
 
 } // namespace Processor
