@@ -1,14 +1,13 @@
 #include "host/pxe_scenario.h"
 
-#include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "host/scenario.h"
+#include "host/scenario_values.h"
 
 namespace host {
 
@@ -16,30 +15,12 @@ namespace {
 
 using boost::property_tree::ptree;
 
-// Values as the rest of the scenario reads them: quoted text keeps its
-// blanks, after unquoted text a ';' behind a blank starts a comment.
-std::string unquote(const std::string& value) {
-  if (!value.empty() && value.front() == '"') {
-    size_t close = value.find('"', 1);
-    return close == std::string::npos ? value : value.substr(1, close - 1);
-  }
-  size_t comment = std::min(value.find(" ;"), value.find("\t;"));
-  std::string text = comment == std::string::npos ? value : value.substr(0, comment);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  return text;
-}
-
 [[noreturn]] void bad(const std::string& key, const std::string& text, const std::string& expected) {
   throw ScenarioError("pxe." + key + ": \"" + text + "\" is not " + expected);
 }
 
 uint32_t number(const std::string& key, const std::string& text, uint32_t maximum) {
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long value = std::strtoull(text.c_str(), &end, 0);
-  if (text.empty() || *end != '\0' || errno != 0 || text[0] == '-' || value > maximum)
-    bad(key, text, "a number from 0 to " + std::to_string(maximum));
-  return static_cast<uint32_t>(value);
+  return scenarioNumber("pxe." + key, text, maximum);
 }
 
 template <size_t N>
@@ -91,18 +72,13 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
-  ptree tree;
-  try {
-    boost::property_tree::ini_parser::read_ini(path, tree);
-  } catch (const boost::property_tree::ini_parser_error& error) {
-    throw ScenarioError(error.what());
-  }
+  const ptree tree = readScenarioFile(path);
   auto section = tree.get_child_optional("pxe");
   if (!section) return std::nullopt;
   auto value = [&section](const std::string& key) -> std::optional<std::string> {
     auto child = section->get_child_optional(key);
     if (!child) return std::nullopt;
-    return unquote(child->data());
+    return scenarioText(child->data());
   };
   std::string present = value("present").value_or("true");
   if (present == "false" || present == "no" || present == "0") return std::nullopt;

@@ -1,43 +1,14 @@
 #include "host/scenario.h"
 
-#include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <cerrno>
-#include <algorithm>
-#include <cstdlib>
+
+#include "host/scenario_values.h"
 
 namespace host {
 
 namespace {
 
 using boost::property_tree::ptree;
-
-// The INI reader trims values and knows no comments after a value. A value
-// in double quotes keeps its blanks (and may hold ';'); after an unquoted
-// value, a ';' that follows a blank starts a comment.
-std::string unquote(const std::string& value) {
-  if (!value.empty() && value.front() == '"') {
-    size_t close = value.find('"', 1);
-    if (close != std::string::npos) return value.substr(1, close - 1);
-    return value;
-  }
-  size_t comment = value.find(" ;");
-  size_t tab = value.find("\t;");
-  comment = std::min(comment, tab);
-  std::string text = comment == std::string::npos ? value : value.substr(0, comment);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  return text;
-}
-
-uint32_t number(const std::string& key, const std::string& text, uint32_t maximum) {
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long value = std::strtoull(text.c_str(), &end, 0);
-  if (text.empty() || *end != '\0' || errno != 0 || text[0] == '-' || value > maximum)
-    throw ScenarioError(key + ": \"" + text + "\" is not a number from 0 to " +
-                        std::to_string(maximum));
-  return static_cast<uint32_t>(value);
-}
 
 bool flag(const std::string& key, const std::string& text) {
   if (text == "true" || text == "yes" || text == "1") return true;
@@ -49,8 +20,8 @@ std::optional<DosVersion> dosVersion(const std::string& text) {
   if (text == "none") return std::nullopt;
   size_t dot = text.find('.');
   if (dot == std::string::npos) throw ScenarioError("loader.dos_version: expected major.minor or none");
-  return DosVersion{static_cast<uint8_t>(number("loader.dos_version", text.substr(0, dot), 255)),
-                    static_cast<uint8_t>(number("loader.dos_version", text.substr(dot + 1), 255))};
+  return DosVersion{static_cast<uint8_t>(scenarioNumber("loader.dos_version", text.substr(0, dot), 255)),
+                    static_cast<uint8_t>(scenarioNumber("loader.dos_version", text.substr(dot + 1), 255))};
 }
 
 dos_sim::ApmBehaviour apmBehaviour(const std::string& text) {
@@ -74,7 +45,7 @@ dos_sim::ResetBehaviour resetBehaviour(const std::string& text) {
 std::string value(const ptree& tree, const std::string& section, const std::string& key,
                   const std::string& fallback) {
   auto child = tree.get_child_optional(ptree::path_type(section + '\x1f' + key, '\x1f'));
-  return child ? unquote(child->data()) : fallback;
+  return child ? scenarioText(child->data()) : fallback;
 }
 
 void readEntries(const ptree& tree, Scenario& scenario) {
@@ -84,11 +55,11 @@ void readEntries(const ptree& tree, Scenario& scenario) {
   std::vector<std::pair<size_t, std::string>> named;
   for (const auto& [key, child] : *section) {
     if (key == "count") {
-      count = number("entries.count", unquote(child.data()), 255);
+      count = scenarioNumber("entries.count", scenarioText(child.data()), 255);
       continue;
     }
-    size_t index = number("entries." + key, key, 254);
-    std::string name = unquote(child.data());
+    size_t index = scenarioNumber("entries." + key, key, 254);
+    std::string name = scenarioText(child.data());
     if (name.size() > 16) throw ScenarioError("entries." + key + ": a name has at most 16 bytes");
     named.emplace_back(index, name);
     if (index + 1 > count && !section->get_child_optional("count")) count = index + 1;
@@ -106,24 +77,19 @@ void readEntries(const ptree& tree, Scenario& scenario) {
 }  // namespace
 
 Scenario loadScenario(const std::string& path) {
-  ptree tree;
-  try {
-    boost::property_tree::ini_parser::read_ini(path, tree);
-  } catch (const boost::property_tree::ini_parser_error& error) {
-    throw ScenarioError(error.what());
-  }
+  const ptree tree = readScenarioFile(path);
 
   Scenario scenario;
   scenario.loaderPresent = flag("loader.present", value(tree, "loader", "present", "true"));
   scenario.dosVersion = dosVersion(value(tree, "loader", "dos_version", "7.10"));
-  scenario.reserved = number("loader.reserved", value(tree, "loader", "reserved", "0"), 0xFFFF);
-  scenario.flags = number("loader.flags", value(tree, "loader", "flags", "0"), 0xFF);
+  scenario.reserved = scenarioNumber("loader.reserved", value(tree, "loader", "reserved", "0"), 0xFFFF);
+  scenario.flags = scenarioNumber("loader.flags", value(tree, "loader", "flags", "0"), 0xFF);
   scenario.commandLine = value(tree, "loader", "command_line", "");
-  scenario.blockSegment = number("loader.block_segment", value(tree, "loader", "block_segment", "0x9000"), 0xFFFF);
-  scenario.blockOffset = number("loader.block_offset", value(tree, "loader", "block_offset", "0x0010"), 0xFFFF);
-  scenario.tableSegment = number("loader.table_segment", value(tree, "loader", "table_segment", "0x9100"), 0xFFFF);
+  scenario.blockSegment = scenarioNumber("loader.block_segment", value(tree, "loader", "block_segment", "0x9000"), 0xFFFF);
+  scenario.blockOffset = scenarioNumber("loader.block_offset", value(tree, "loader", "block_offset", "0x0010"), 0xFFFF);
+  scenario.tableSegment = scenarioNumber("loader.table_segment", value(tree, "loader", "table_segment", "0x9100"), 0xFFFF);
   std::string announced = value(tree, "loader", "entry_count", "");
-  if (!announced.empty()) scenario.announcedCount = number("loader.entry_count", announced, 255);
+  if (!announced.empty()) scenario.announcedCount = scenarioNumber("loader.entry_count", announced, 255);
   readEntries(tree, scenario);
 
   scenario.apm = apmBehaviour(value(tree, "apm", "behaviour", "powers_off"));
@@ -134,10 +100,10 @@ Scenario loadScenario(const std::string& path) {
   for (int n = 1;; ++n) {
     auto child = tree.get_child_optional("module.arg" + std::to_string(n));
     if (!child) break;
-    scenario.moduleArguments.push_back(unquote(child->data()));
+    scenario.moduleArguments.push_back(scenarioText(child->data()));
   }
   if (auto section = tree.get_child_optional("environment"))
-    for (const auto& [key, child] : *section) scenario.environment.emplace_back(key, unquote(child.data()));
+    for (const auto& [key, child] : *section) scenario.environment.emplace_back(key, scenarioText(child.data()));
   return scenario;
 }
 
