@@ -61,3 +61,18 @@ set(VELMORA_CATALOGUE_LANGUAGES "${languages}" CACHE INTERNAL "Languages with a 
 set_property(GLOBAL PROPERTY VELMORA_CATALOGUE_FILES ${catalogue_outputs})
 
 add_custom_target(velmora_catalogues ALL DEPENDS ${catalogue_outputs})
+
+# velmora_append_catalogues(TARGET <program or module>): appends the build's
+# catalogue files to the target's archive under the names the module's
+# archive gives them, so a test program reads the languages as the module
+# does.
+function(velmora_append_catalogues)
+  cmake_parse_arguments(ARG "" "TARGET" "" ${ARGN})
+  get_property(files GLOBAL PROPERTY VELMORA_CATALOGUE_FILES)
+  set(entries)
+  foreach(file ${files})
+    file(RELATIVE_PATH name ${VELMORA_CATALOGUE_DIR} ${file})
+    list(APPEND entries "${name}=${file}")
+  endforeach()
+  velmora_append_resources(TARGET ${ARG_TARGET} FILES ${entries} DEPENDS velmora_catalogues)
+endfunction()
