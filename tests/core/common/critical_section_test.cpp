@@ -20,6 +20,19 @@ void waitUntilContended(const CriticalSection& section) {
   while (!section.hasWaitEvent()) Common::Sleep(1);
 }
 
+// Holds `section` until another thread waits for it, then lets that thread
+// in and waits for it to leave again.
+void contendOnce(CriticalSection& section) {
+  section.Lock();
+  std::thread waiter([&] {
+    section.Lock();
+    section.Unlock();
+  });
+  waitUntilContended(section);
+  section.Unlock();
+  waiter.join();
+}
+
 TEST(CriticalSection, OwnerThatEnteredThreeTimesMustLeaveThreeTimes) {
   CriticalSection section;
   std::atomic<bool> otherEntered{false};
@@ -65,14 +78,7 @@ TEST(CriticalSection, FirstContentionCreatesExactlyOneEvent) {
   const uint32_t aliveBefore = threads_sim::eventsAlive();
   {
     CriticalSection section;
-    section.Lock();
-    std::thread waiter([&] {
-      section.Lock();
-      section.Unlock();
-    });
-    waitUntilContended(section);
-    section.Unlock();
-    waiter.join();
+    contendOnce(section);
 
     EXPECT_EQ(threads_sim::eventsCreated() - createdBefore, 1u);
     EXPECT_TRUE(section.hasWaitEvent());
@@ -119,14 +125,7 @@ TEST(CriticalSection, ManyThreadsIncrementingUnderTheLockLoseNothing) {
 TEST(CriticalSection, CloseDropsTheEventOnceNobodyWaits) {
   const uint32_t aliveBefore = threads_sim::eventsAlive();
   CriticalSection section;
-  section.Lock();
-  std::thread waiter([&] {
-    section.Lock();
-    section.Unlock();
-  });
-  waitUntilContended(section);
-  section.Unlock();
-  waiter.join();
+  contendOnce(section);
   ASSERT_TRUE(section.hasWaitEvent());
 
   section.Close();
@@ -135,14 +134,7 @@ TEST(CriticalSection, CloseDropsTheEventOnceNobodyWaits) {
 
   // A closed section still locks; the event a later contention needs is
   // dropped again by the thread that ends the waiting.
-  section.Lock();
-  std::thread late([&] {
-    section.Lock();
-    section.Unlock();
-  });
-  waitUntilContended(section);
-  section.Unlock();
-  late.join();
+  contendOnce(section);
   EXPECT_FALSE(section.hasWaitEvent());
   EXPECT_EQ(threads_sim::eventsAlive(), aliveBefore);
 }
