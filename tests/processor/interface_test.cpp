@@ -4,6 +4,7 @@
 #include "processor/ref/meta_class.h"
 #include "processor/progress/progress.h"
 #include "processor/ref/string.h"
+#include "tests/processor/threads_at_once.h"
 
 #include <gtest/gtest.h>
 
@@ -249,18 +250,7 @@ public:
 TEST(MetaClassTest, ConcurrentFirstUseMakesOneListedSingleton) {
   constexpr int kThreads = 8;
   std::vector<MetaClass*> seen(kThreads, nullptr);
-  std::atomic<bool> go{false};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      while (!go.load())
-        std::this_thread::yield();
-      seen[t] = MetaClassOf<LateInterface>();
-    });
-  }
-  go = true;
-  for (auto& thread : threads)
-    thread.join();
+  velmora_test::RunAtOnce(kThreads, [&](int t) { seen[t] = MetaClassOf<LateInterface>(); });
   for (MetaClass* meta : seen)
     EXPECT_EQ(meta, seen[0]);
   EXPECT_EQ(seen[0]->GetInterfaceId(), LateInterface::kInterfaceId);

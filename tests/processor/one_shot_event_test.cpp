@@ -1,4 +1,5 @@
 #include "processor/events/one_shot_event.h"
+#include "tests/processor/threads_at_once.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,7 @@ TEST(OneShotEventTest, SignallingTwiceWakesOnce) {
 TEST(OneShotEventTest, SimultaneousSignalsReleaseOnce) {
   for (int round = 0; round < 20; ++round) {
     OneShotEvent event;
-    std::atomic<bool> go{false};
-    std::vector<std::thread> signallers;
-    for (int t = 0; t < 6; ++t) {
-      signallers.emplace_back([&] {
-        while (!go.load())
-          std::this_thread::yield();
-        event.Signal();
-      });
-    }
-    go = true;
-    for (auto& thread : signallers)
-      thread.join();
+    velmora_test::RunAtOnce(6, [&](int) { event.Signal(); });
     ASSERT_TRUE(event.Wait(0)) << round;
     ASSERT_FALSE(event.Wait(0)) << round;
   }

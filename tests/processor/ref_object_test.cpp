@@ -1,6 +1,7 @@
 #include "processor/ref/interface_meta_class.h"
 #include "processor/ref/ref_object.h"
 #include "processor/ref/ref_ptr.h"
+#include "tests/processor/threads_at_once.h"
 
 #include <gtest/gtest.h>
 
@@ -109,18 +110,7 @@ TEST(RefObjectTest, LastOfManySimultaneousReleasesDestroysOnce) {
     constexpr int kThreads = 6;
     for (int t = 1; t < kThreads; ++t)
       object->AddRef();
-    std::atomic<bool> go{false};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&] {
-        while (!go.load())
-          std::this_thread::yield();
-        object->Release();
-      });
-    }
-    go = true;
-    for (auto& thread : threads)
-      thread.join();
+    velmora_test::RunAtOnce(kThreads, [&](int) { object->Release(); });
     ASSERT_EQ(DestroyCounter::destroyCalls.load(), 1) << "round " << round;
   }
 }

@@ -1,6 +1,7 @@
 #include "processor/ref/ref_object.h"
 #include "processor/ref/ref_ptr.h"
 #include "processor/singleton/singleton.h"
+#include "tests/processor/threads_at_once.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,10 @@ public:
 TEST(SingletonTest, ConcurrentFirstUseMakesOneInstance) {
   constexpr int kThreads = 8;
   std::vector<Service*> seen(kThreads, nullptr);
-  std::atomic<bool> go{false};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      while (!go.load())
-        std::this_thread::yield();
-      RefPtr<Service> service = Singleton<Service>::Instance();
-      seen[t] = service.get();
-    });
-  }
-  go = true;
-  for (auto& thread : threads)
-    thread.join();
+  velmora_test::RunAtOnce(kThreads, [&](int t) {
+    RefPtr<Service> service = Singleton<Service>::Instance();
+    seen[t] = service.get();
+  });
   EXPECT_EQ(Service::made.load(), 1);
   for (Service* service : seen)
     EXPECT_EQ(service, seen[0]);

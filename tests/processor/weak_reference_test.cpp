@@ -6,6 +6,7 @@
 #include "processor/ref/ref_ptr.h"
 #include "processor/ref/weak_ref.h"
 #include "processor/ref/weak_reference.h"
+#include "tests/processor/threads_at_once.h"
 
 #include <gtest/gtest.h>
 
@@ -66,23 +67,16 @@ TEST(WeakRefTest, LockingRacesTheLastReleaseSafely) {
     std::atomic<int> destroyed{0};
     auto* target = new Target(&destroyed);
     WeakRef<Target> weak(target);
-    std::atomic<bool> go{false};
-    std::vector<std::thread> lockers;
-    for (int t = 0; t < 4; ++t) {
-      lockers.emplace_back([&] {
-        while (!go.load())
-          std::this_thread::yield();
-        for (int i = 0; i < 200; ++i) {
-          if (RefPtr<Target> locked = weak.Lock()) {
-            EXPECT_EQ(destroyed.load(), 0);
+    velmora_test::RunAtOnce(
+        4,
+        [&](int) {
+          for (int i = 0; i < 200; ++i) {
+            if (RefPtr<Target> locked = weak.Lock()) {
+              EXPECT_EQ(destroyed.load(), 0);
+            }
           }
-        }
-      });
-    }
-    go = true;
-    target->Release();
-    for (auto& thread : lockers)
-      thread.join();
+        },
+        [&] { target->Release(); });
     EXPECT_EQ(destroyed.load(), 1);
     EXPECT_FALSE(weak.Lock());
   }
