@@ -1,14 +1,12 @@
 #include "processor/format/error_text.h"
 
 #include "core/common/error_record.h"
+#include "processor/format/error_format.h"
 
 namespace Processor {
 
-void AppendErrorText(const Common::ErrorRecord* chain, ErrorTextStyle, icu::UnicodeString& output) {
-  if (!chain)
-    return;
-  const std::u16string message = Common::ErrorRecordGetMessage(chain);
-  output.append(message.data(), static_cast<std::int32_t>(message.size()));
+void AppendErrorText(const Common::ErrorRecord* chain, ErrorTextStyle style, icu::UnicodeString& output) {
+  output += style == kErrorTextMessage ? GetErrorMessage(chain) : FormatErrorChain(chain);
 }
 
 } // namespace Processor

@@ -15,8 +15,8 @@ enum ErrorTextStyle : int {
   kErrorTextMessage = 1,  // the outermost record's message
 };
 
-// Appends the text of `chain` in `style`. For now every style writes the
-// outermost record's message; nothing for no chain.
+// Appends the text of `chain` in `style` (error_format.h): the whole
+// chain's text, or the outermost record's message.
 void AppendErrorText(const Common::ErrorRecord* chain, ErrorTextStyle style, icu::UnicodeString& output);
 
 } // namespace Processor

@@ -1,6 +1,7 @@
 #include "processor/format/message_format.h"
 
 #include "core/common/error.h"
+#include "processor/format/error_format.h"
 #include "processor/format/plural_form.h"
 #include "processor/format/subformat_choice.h"
 #include "processor/ref/interface_meta_class.h"
@@ -9,6 +10,7 @@
 #include "processor/utils/readable_value.h"
 #include "processor/utils/binary_buffer.h"
 #include "processor/utils/variant.h"
+#include "processor/utils/variant_error.h"
 #include "tests/processor/assert_capture.h"
 #include "tests/processor/catalogue_override.h"
 
@@ -96,10 +98,12 @@ TEST_F(SubformatTest, SimpleWritesNumbersAndDatesTheLocaleWay) {
   EXPECT_EQ(Format(u"{0}", Variant::Date(date)), Utf8(expected));
 }
 
-TEST_F(SubformatTest, SimpleWritesTheMessageOfAnErrorValue) {
+TEST_F(SubformatTest, SimpleWritesTheWholeChainOfAnErrorValue) {
   const Common::Error error =
       Common::MakeError(VELMORA_SOURCE_LOCATION(), 0x40001, u"The file could not be read.");
-  EXPECT_EQ(Format(u"{0}", Variant::FromError(error.GetRecord())), "The file could not be read.");
+  const std::string text = Format(u"{0}", Variant::FromError(error.GetRecord()));
+  EXPECT_EQ(text, Utf8(Processor::FormatErrorChain(error.GetRecord())));
+  EXPECT_EQ(text.rfind("The file could not be read.\n\n    Error code: 0x40001\n", 0), 0u);
 }
 
 // A "Name" member whose value can be read.
@@ -374,7 +378,9 @@ TEST_F(SubformatTest, SizeChoosesAUnit) {
 TEST_F(SubformatTest, ErrorPlaceholderWritesTheChainsMessage) {
   const Common::Error error = Common::MakeError(VELMORA_SOURCE_LOCATION(), 0x40001, u"Disk trouble.");
   EXPECT_EQ(Format(u"[{0,error,message}]", Variant::FromError(error.GetRecord())), "[Disk trouble.]");
-  EXPECT_EQ(Format(u"[{0,error,message}]", Variant(uint32_t(1))), "[]");
+  // Only an error value has a chain to show.
+  velmora_test::AssertCapture capture;
+  EXPECT_THROW(Format(u"[{0,error,message}]", Variant(uint32_t(1))), Variant::Error);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "processor/utils/variant.h"
 
 #include "core/common/error.h"
+#include "processor/format/error_format.h"
 #include "processor/format/message_format.h"
 #include "processor/ref/interface_meta_class.h"
 #include "processor/ref/interface_ref.h"
@@ -274,15 +275,18 @@ TEST_F(VariantTest, ToDoubleRejectsTextsThatAreNoNumber) {
 struct FailureCase {
   Variant value;
   int conversion;  // 0 ToDouble, 1 ToString, 2 ToStdString
-  const char* message;
+  std::string message;
 };
 
 TEST_F(VariantTest, ImpossibleConversionsNameBothTypes) {
   const Common::Error cause = Common::MakeError(VELMORA_SOURCE_LOCATION(), 0x40001, u"Disk trouble.");
+  std::string chain;
+  Processor::FormatErrorChain(cause.GetRecord()).toUTF8String(chain);
   const FailureCase cases[] = {
       {Variant(), 0, "Failed to convert from TEmpty('<void>') to TDouble."},
-      {Variant::FromError(cause.GetRecord()), 0, "Failed to convert from TError('Disk trouble.') to TDouble."},
-      {Variant::FromError(cause.GetRecord()), 1, "Failed to convert from TError('Disk trouble.') to TString."},
+      // An error value shows as the whole text of its chain.
+      {Variant::FromError(cause.GetRecord()), 0, "Failed to convert from TError('" + chain + "') to TDouble."},
+      {Variant::FromError(cause.GetRecord()), 1, "Failed to convert from TError('" + chain + "') to TString."},
       {Binary("a"), 0, "Failed to convert from TBinary('<binary data>') to TDouble."},
       {Variant::Raw(Variant::TVariant, 1), 1, "Failed to convert from TVariant('<unknown>') to TString."},
       {Variant::Raw(Variant::TVariant, 1), 2, "Failed to convert from TVariant('<unknown>') to TIdentifier."},
