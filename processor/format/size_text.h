@@ -10,8 +10,8 @@ namespace Processor {
 // Sizes in bytes shown with a unit of powers of 1024 (bytes, KB, MB, GB,
 // TB) whose names come from the catalogue, and read back.
 //
-// These are the two operations the "size" placeholder and the variant's
-// number parsing need; the full size formatter builds on the same rules.
+// The two operations the variant's number parsing needs, over a size
+// formatter (size_format.h) kept per thread.
 enum SizeUnit : int {
   kSizeBytes = 0,
   kSizeKB = 1,

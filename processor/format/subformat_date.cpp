@@ -1,7 +1,6 @@
 #include "processor/format/subformat_date.h"
 
 #include "core/common/safe_assert.h"
-#include "processor/format/date_text.h"
 #include "processor/utils/variant.h"
 
 namespace Processor {
@@ -24,7 +23,7 @@ std::int32_t SubformatDate::Format(const Variant& argument, icu::UnicodeString& 
                                    const PlaceholderParts& parts) {
   const int styleCode = StyleCode(parts[SEGMENT_STYLE]);
   if (!m_format || m_styleCode != styleCode) {
-    m_format = CreateDateText(m_kind, styleCode);
+    m_format = CreateDateFormatOfKind(m_kind, styleCode);
     m_styleCode = styleCode;
   }
 
@@ -52,7 +51,7 @@ std::int32_t SubformatDate::Format(const Variant& argument, icu::UnicodeString& 
     output += u"<invalid date>";
     return output.length();
   }
-  return AppendDateText(m_format.get(), date, output) ? output.length() : 0;
+  return m_format && m_format->Format(output, &date) > 0 ? output.length() : 0;
 }
 
 } // namespace Processor

@@ -3,7 +3,7 @@
 
 #include "processor/format/subformat_base.h"
 
-#include <unicode/datefmt.h>
+#include "processor/format/date_format.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ public:
 private:
   Kind m_kind;
   // Remade when a placeholder asks for another style.
-  std::unique_ptr<icu::DateFormat> m_format;
+  std::unique_ptr<DateFormatICU> m_format;
   int m_styleCode = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "processor/format/subformat_size.h"
 
+#include "processor/format/size_format.h"
 #include "processor/format/size_text.h"
 #include "processor/utils/variant.h"
 
@@ -18,9 +19,14 @@ int UnitOfStyle(const String& style) {
 
 } // namespace
 
+SubformatSize::SubformatSize() : m_format(CreateSizeFormat()) {}
+SubformatSize::~SubformatSize() = default;
+
 std::int32_t SubformatSize::Format(const Variant& argument, icu::UnicodeString& output,
                                    const PlaceholderParts& parts) {
-  output += FormatSizeText(argument.ToDouble(), UnitOfStyle(parts[SEGMENT_STYLE]), -1);
+  icu::UnicodeString text;
+  m_format->Format(text, argument.ToDouble(), UnitOfStyle(parts[SEGMENT_STYLE]), -1);
+  output += text;
   return output.length();
 }
 

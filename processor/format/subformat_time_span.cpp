@@ -1,22 +1,15 @@
 #include "processor/format/subformat_time_span.h"
 
 #include "core/common/safe_assert.h"
-#include "processor/format/number_format_hex.h"
+#include "processor/format/time_span_format.h"
 #include "processor/utils/variant.h"
 
 #include <cmath>
 
 namespace Processor {
 
-namespace {
-
-void AppendField(icu::UnicodeString& output, std::uint32_t value, std::int32_t digits) {
-  char16_t buffer[16];
-  const std::int32_t count = NumberFormatHEX::WriteDigits(buffer, 16, value, 10, digits);
-  output.append(buffer, count);
-}
-
-} // namespace
+SubformatTimeSpan::SubformatTimeSpan() : m_format(CreateTimeSpanFormat()) {}
+SubformatTimeSpan::~SubformatTimeSpan() = default;
 
 std::int32_t SubformatTimeSpan::Format(const Variant& argument, icu::UnicodeString& output, const PlaceholderParts&) {
   std::uint32_t milliseconds = 0;
@@ -42,11 +35,9 @@ std::int32_t SubformatTimeSpan::Format(const Variant& argument, icu::UnicodeStri
     output += u"<invalid time span>";
     return output.length();
   }
-  AppendField(output, milliseconds / 3600000u, 2);
-  output += u':';
-  AppendField(output, milliseconds % 3600000u / 60000u, 2);
-  output += u':';
-  AppendField(output, milliseconds % 3600000u % 60000u / 1000u, 2);
+  icu::UnicodeString text;
+  m_format->Format(text, milliseconds, false);
+  output += text;
   return output.length();
 }
 
