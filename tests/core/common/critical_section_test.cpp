@@ -139,4 +139,31 @@ TEST(CriticalSection, CloseDropsTheEventOnceNobodyWaits) {
   EXPECT_EQ(threads_sim::eventsAlive(), aliveBefore);
 }
 
+// Closing while a thread sleeps on the event must not take the event from
+// under it: the waiter still gets in, and the event goes once it is over.
+TEST(CriticalSection, CloseWhileAThreadWaitsKeepsTheEventForIt) {
+  const uint32_t aliveBefore = threads_sim::eventsAlive();
+  CriticalSection section;
+  std::atomic<bool> waiterEntered{false};
+  section.Lock();
+  std::thread waiter([&] {
+    section.Lock();
+    waiterEntered = true;
+    section.Unlock();
+  });
+  waitUntilContended(section);
+
+  section.Close();
+  EXPECT_TRUE(section.hasWaitEvent());
+  EXPECT_FALSE(waiterEntered);
+  EXPECT_EQ(section.owner(), Common::GetCurrentThreadId());
+
+  section.Unlock();
+  waiter.join();
+  EXPECT_TRUE(waiterEntered);
+  EXPECT_EQ(section.owner(), 0u);
+  EXPECT_FALSE(section.hasWaitEvent());
+  EXPECT_EQ(threads_sim::eventsAlive(), aliveBefore);
+}
+
 }  // namespace
