@@ -88,6 +88,27 @@ TEST(Utf8ConverterTest, DecodingStopsAtTheCapacityBeforeAPair) {
   EXPECT_EQ(Decode(*utf8, "A\xF0\x9F\x98\x80", 3), u"A\U0001F600");
 }
 
+// Every input of one or two bytes, and every cut four-byte sequence, is
+// decoded inside its bytes and the buffer; each byte gives at least part
+// of a character, so nothing is dropped.
+TEST(Utf8ConverterTest, ShortInputsStayInBounds) {
+  std::unique_ptr<Converter> utf8 = CreateConverter(Processor::kConverterUtf8);
+  std::vector<std::string> inputs;
+  for (int first = 0; first < 256; ++first) {
+    inputs.push_back(std::string(1, static_cast<char>(first)));
+    for (int second = 0; second < 256; ++second)
+      inputs.push_back({static_cast<char>(first), static_cast<char>(second)});
+  }
+  for (int lead = 0xF0; lead <= 0xF4; ++lead)
+    for (int second = 0x80; second <= 0xBF; ++second)
+      inputs.push_back({static_cast<char>(lead), static_cast<char>(second), '\x80'});
+  for (const std::string& bytes : inputs) {
+    const std::u16string units = Decode(*utf8, bytes, static_cast<std::int32_t>(bytes.size()));
+    ASSERT_FALSE(units.empty());
+    ASSERT_LE(units.size(), bytes.size());
+  }
+}
+
 TEST(Utf8ConverterTest, EncodesEachUnitOnItsOwn) {
   std::unique_ptr<Converter> utf8 = CreateConverter(Processor::kConverterUtf8);
   struct {
