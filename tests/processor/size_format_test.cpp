@@ -112,6 +112,10 @@ TEST_F(SizeFormatTest, FollowsTheLocaleItWasMadeIn) {
   format->Format(output, 1536, DSU__SIZE, -1);
   EXPECT_EQ(Utf8(output), Expected(1.5, 3, " KB"));
   EXPECT_NE(Utf8(output), "1.5 KB");
+  // And reads its own texts back.
+  std::int32_t consumed = 0;
+  EXPECT_EQ(format->Parse(output, &consumed, DSU__SIZE), 1536);
+  EXPECT_EQ(consumed, output.length());
 }
 
 TEST_F(SizeFormatTest, ChoosesUnitsAndDecimals) {
