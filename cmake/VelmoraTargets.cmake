@@ -31,6 +31,7 @@ function(velmora_library name)
 endfunction()
 
 # velmora_tests(LIBS lib... [DIRS dir...] [LABELS label...] [EXCLUDE regex...])
+# The label "gui" marks programs that need the X server; they run one at a time.
 # One test program per *_test.cpp below the current folder (or DIRS), so a
 # broken file never stops the others from building. Tests are discovered when
 # ctest runs, which keeps GUI programs from needing a display at build time.
@@ -60,6 +61,11 @@ function(velmora_tests)
     set(properties TIMEOUT 120)
     if(ARG_LABELS)
       list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    # GUI tests share one X server: windows of two programs at once would
+    # overlap each other's pixels and steal each other's input.
+    if("gui" IN_LIST ARG_LABELS)
+      list(APPEND properties RESOURCE_LOCK x_display)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       PROPERTIES ${properties}
