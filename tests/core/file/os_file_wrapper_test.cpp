@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "core/common/message_catalogue.h"
@@ -16,7 +17,7 @@ namespace {
 class OSFileWrapperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    medium_ = fs::path(::testing::TempDir()) / "os_file_wrapper_medium";
+    medium_ = fs::path(::testing::TempDir()) / ("os_file_wrapper_medium_" + std::to_string(::getpid()));
     fs::create_directories(medium_);
     std::ofstream(medium_ / "BOOTWIZ.CFG", std::ios::binary) << "lang=de\n";
     OSFilesControl::SetMediumRoot(medium_.string());

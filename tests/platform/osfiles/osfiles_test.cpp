@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ using FilePtr = std::unique_ptr<OSFiles::File, FileCloser>;
 class MediumTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) / "osfiles_medium";
+    base_ = fs::path(::testing::TempDir()) / ("osfiles_medium_" + std::to_string(::getpid()));
     fs::remove_all(base_);
     medium_ = base_ / "medium";
     fs::create_directories(medium_ / "Menu" / "Images");

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -322,7 +323,7 @@ fs::path DamagedCopy(const std::string& name, const fs::path& folder) {
 }
 
 TEST_F(ResourceApiTest, DamagedDataFailsWithTheLayersOwnChain) {
-  fs::path folder = fs::path(::testing::TempDir()) / "resource_damaged";
+  fs::path folder = fs::path(::testing::TempDir()) / ("resource_damaged_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::path copy = DamagedCopy("story.txt", folder);
   ModulePtr damaged(OpenModule(Wide(copy.string()).c_str()));
@@ -353,7 +354,7 @@ TEST_F(ResourceApiTest, DamagedDataFailsWithTheLayersOwnChain) {
 }
 
 TEST_F(ResourceApiTest, OpensModulesByDosStylePathsWithHighBytes) {
-  fs::path folder = fs::path(::testing::TempDir()) / "resource_paths";
+  fs::path folder = fs::path(::testing::TempDir()) / ("resource_paths_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   std::string name = "modul\xE9.so";  // one byte, as the module's 8-bit name has it
   fs::copy_file(RESOURCE_TEST_MODULE, folder / name, fs::copy_options::overwrite_existing);
@@ -379,7 +380,7 @@ TEST_F(ResourceApiTest, TheArchiveDoesNotStopTheModuleFromLoading) {
 }
 
 TEST_F(ResourceApiTest, FilesWithoutAnArchiveOpenNoModule) {
-  fs::path plain = fs::path(::testing::TempDir()) / "resource_plain.bin";
+  fs::path plain = fs::path(::testing::TempDir()) / ("resource_plain_" + std::to_string(::getpid()) + ".bin");
   WriteHostFile(plain, std::vector<char>(4096, 'x'));
   EXPECT_EQ(OpenModule(Wide(plain.string()).c_str()), nullptr);
   EXPECT_EQ(OpenModule(u"/no/such/module.so"), nullptr);
