@@ -14,10 +14,9 @@ bool xml_reader_binary_new::parseElement() {
     if (!attribute) break;
     uint32_t textLength = readNumber();
     VELMORA_ASSERT((textLength & 1) == 0);
-    std::string attributeName = *attribute;
     readText(textLength / 2, text_);
     if (!ok()) break;
-    sink_.attribute(attributeName, text_);
+    sink_.attribute(*attribute, text_);  // names stay where the table put them
   }
 
   readItem();

@@ -15,10 +15,9 @@ bool xml_reader_binary_old::parseElement() {
   for (unsigned i = 0; i < count && ok(); ++i) {
     const std::string* attribute = readName(id, false);
     if (!attribute) break;
-    std::string attributeName = *attribute;
     readText(readNumber(), text_);
     if (!ok()) break;
-    sink_.attribute(attributeName, text_);
+    sink_.attribute(*attribute, text_);  // names stay where the table put them
   }
 
   uint32_t textCount = readNumber();

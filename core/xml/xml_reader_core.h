@@ -42,7 +42,8 @@ class xml_reader_core {
   uint32_t readNumber();
   // A name reference: an id, and on its first use its length and bytes.
   // With `zeroEndsList`, id 0 is answered at once as the end of a list
-  // (null, `id` 0). Null when the stream failed.
+  // (null, `id` 0). Null when the stream failed. The name stays valid, at
+  // the same address, as long as the reader.
   const std::string* readName(uint32_t& id, bool zeroEndsList);
   // `length` bytes of UTF-8 as UTF-16 (invalid sequences become U+FFFD).
   void readText(uint32_t length, std::u16string& out);
