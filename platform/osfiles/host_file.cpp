@@ -1,6 +1,8 @@
 #include "platform/osfiles/host_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -19,8 +21,15 @@ constexpr uint64_t kLocationBase = 0x4F5346494C455300ull;  // fixed for this fil
 }  // namespace
 
 HostFile* HostFile::Open(const std::string& hostPath, const std::string& mediumPath) {
-  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-  if (!file) return nullptr;
+  // The path was checked to hold no link; O_NOFOLLOW keeps a link put in
+  // the file's place since then from being followed.
+  int fd = open(hostPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "rb");
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
   HostFile* opened = new (std::nothrow) HostFile(file, mediumPath);
   if (!opened) std::fclose(file);
   return opened;
