@@ -36,4 +36,28 @@ class HostFile final : public OSFiles::File {
   std::vector<unsigned char> errorBlob_;
 };
 
+// A plain host file standing for a file of the medium being written.
+class HostWritableFile final : public OSFiles::WritableFile {
+ public:
+  // Null when the file cannot be made.
+  static HostWritableFile* Create(const std::string& hostPath, const std::string& mediumPath);
+
+  bool Write(const void* buffer, uint32_t length, uint32_t* count) override;
+  bool GetError(unsigned char** blob, uint32_t* length) override;
+  void Close() override { delete this; }
+
+ private:
+  HostWritableFile(int fd, std::string mediumPath) : fd_(fd), mediumPath_(std::move(mediumPath)) {}
+  ~HostWritableFile() override;
+
+  int fd_;
+  std::string mediumPath_;
+  std::vector<unsigned char> errorBlob_;
+};
+
+// The error blob's bytes handed out as a new[] array (shared by both kinds
+// of file).
+bool HandOutErrorBlob(const std::vector<unsigned char>& errorBlob, unsigned char** blob,
+                      uint32_t* length);
+
 }  // namespace OSFilesStandIn

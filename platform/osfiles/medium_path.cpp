@@ -69,7 +69,8 @@ std::string MediumPathBytes(const char16_t* path, bool& ok) {
   return out;
 }
 
-ResolvedPath ResolveMediumPath(const std::string& root, char drive, const std::string& path) {
+ResolvedPath ResolveMediumPath(const std::string& root, char drive, const std::string& path,
+                               bool mayCreate) {
   ResolvedPath result;
   if (root.empty() || path.empty()) return result;
   std::string rest = path;
@@ -95,6 +96,11 @@ ResolvedPath ResolveMediumPath(const std::string& root, char drive, const std::s
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string entry = FindEntry(host, parts[i]);
     if (entry.empty()) {
+      if (mayCreate && i + 1 == parts.size()) {
+        result.verdict = PathVerdict::Found;
+        result.hostPath = host + "/" + parts[i];
+        return result;
+      }
       result.verdict = PathVerdict::Missing;
       return result;
     }

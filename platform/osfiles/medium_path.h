@@ -29,7 +29,10 @@ struct ResolvedPath {
 std::string MediumPathBytes(const char16_t* path, bool& ok);
 
 // Resolves `path` (the bytes above) below `root`, the host folder of the
-// medium whose drive letter is `drive`.
-ResolvedPath ResolveMediumPath(const std::string& root, char drive, const std::string& path);
+// medium whose drive letter is `drive`. With `mayCreate`, a last part that
+// names nothing yet is found too, under the name as given, for a file to be
+// made there.
+ResolvedPath ResolveMediumPath(const std::string& root, char drive, const std::string& path,
+                               bool mayCreate = false);
 
 }  // namespace OSFilesStandIn

@@ -36,6 +36,7 @@ struct MediumState {
   std::string root;
   bool rootSet = false;
   char drive = 'C';
+  bool writable = false;
   std::vector<OSFilesControl::OpenRecord> trace;
   int failingReads = 0;
   bool failuresLeaveBlob = false;

@@ -55,6 +55,33 @@ class MediumFileSystem final : public OSFiles::FileSystem {
     return file;
   }
 
+  OSFiles::WritableFile* OpenForWrite(const char16_t* path, uint32_t attributes,
+                                      uint32_t flags) override {
+    using OSFilesControl::OpenOutcome;
+    OpenOutcome outcome = OpenOutcome::Refused;
+    OSFiles::WritableFile* file = nullptr;
+    bool ok = false;
+    std::string bytes = MediumPathBytes(path, ok);
+    MediumState& state = MediumState::Instance();
+    bool writable;
+    {
+      std::lock_guard<std::mutex> lock(state.mutex);
+      writable = state.writable;
+    }
+    if (ok && writable) {
+      ResolvedPath resolved = ResolveMediumPath(root_, drive_, bytes, true);
+      if (resolved.verdict == PathVerdict::Found) {
+        file = HostWritableFile::Create(resolved.hostPath, bytes);
+        outcome = file ? OpenOutcome::Opened : OpenOutcome::Missing;
+      } else if (resolved.verdict == PathVerdict::Missing) {
+        outcome = OpenOutcome::Missing;
+      }
+    }
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.trace.push_back({Utf8Of(path), OSFilesControl::kWriteMode, outcome});
+    return file;
+  }
+
   void Release() override { delete this; }
 
  private:

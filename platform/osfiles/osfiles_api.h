@@ -36,6 +36,21 @@ class File {
   virtual ~File() = default;
 };
 
+// A file of the medium opened for writing. Released with Close.
+class WritableFile {
+ public:
+  // Writes `length` bytes and reports how many were written; false when the
+  // write failed.
+  virtual bool Write(const void* buffer, uint32_t length, uint32_t* count) = 0;
+  // As File::GetError.
+  virtual bool GetError(unsigned char** blob, uint32_t* length) = 0;
+  // Closes the file and frees the object.
+  virtual void Close() = 0;
+
+ protected:
+  virtual ~WritableFile() = default;
+};
+
 // The medium's file system. Released with Release; files opened through it
 // stay usable after that.
 class FileSystem {
@@ -43,6 +58,13 @@ class FileSystem {
   // Opens `path`; mode 0 reads, the only mode the stand-in offers. Null when
   // the file does not exist, is not a plain file, or the path is refused.
   virtual File* Open(const char16_t* path, uint32_t mode) = 0;
+  // Opens `path` for writing, made anew (a file that exists is emptied, one
+  // that does not is created in a folder that exists). `attributes` and
+  // `flags` are taken and not used; callers pass 0. Null when the medium is
+  // read-only (the stand-in's default), the path is refused, or the file
+  // cannot be made.
+  virtual WritableFile* OpenForWrite(const char16_t* path, uint32_t attributes,
+                                     uint32_t flags) = 0;
   virtual void Release() = 0;
 
  protected:

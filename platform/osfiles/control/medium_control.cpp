@@ -27,6 +27,12 @@ void SetMediumDrive(char letter) {
   state.drive = letter;
 }
 
+void SetMediumWritable(bool writable) {
+  MediumState& state = MediumState::Instance();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.writable = writable;
+}
+
 std::vector<OpenRecord> GetOpenTrace() {
   MediumState& state = MediumState::Instance();
   std::lock_guard<std::mutex> lock(state.mutex);

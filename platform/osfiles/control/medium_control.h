@@ -21,13 +21,18 @@ std::string GetMediumRoot();
 // any other drive is refused.
 void SetMediumDrive(char letter);
 
+// Whether the medium takes writes; it does not until this is set.
+void SetMediumWritable(bool writable);
+
 enum class OpenOutcome { Opened, Missing, Refused };
 
 struct OpenRecord {
   std::string path;  // as the module gave it, in UTF-8
-  uint32_t mode;
+  uint32_t mode;     // 0 for reading; kWriteMode for an open for writing
   OpenOutcome outcome;
 };
+
+constexpr uint32_t kWriteMode = 0x100;
 
 // Every open since the last ClearOpenTrace, in order.
 std::vector<OpenRecord> GetOpenTrace();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ class MediumTest : public ::testing::Test {
     OSFilesControl::ClearInjectedFailures();
   }
   void TearDown() override {
+    OSFilesControl::SetMediumWritable(false);
     OSFilesControl::ClearInjectedFailures();
     OSFilesControl::SetMediumRoot("");
     fs::remove_all(base_);
@@ -134,6 +136,64 @@ TEST_F(MediumTest, ResolvesPathsInsideTheMediumOnly) {
       EXPECT_EQ(file, nullptr);
     }
   }
+}
+
+std::string ReadHost(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MediumTest, WritesOnlyWhereTheMediumTakesThem) {
+  struct WriterCloser {
+    void operator()(OSFiles::WritableFile* f) const { f->Close(); }
+  };
+  auto openForWrite = [](const char16_t* path) {
+    OSFiles::FileSystem* files = OSFiles::OpenOSFiles();
+    std::unique_ptr<OSFiles::WritableFile, WriterCloser> file(files->OpenForWrite(path, 0, 0));
+    files->Release();
+    return file;
+  };
+  // Read-only until the medium is made writable.
+  EXPECT_EQ(openForWrite(u"\\new.ini"), nullptr);
+  EXPECT_FALSE(fs::exists(medium_ / "new.ini"));
+  OSFilesControl::SetMediumWritable(true);
+
+  struct Case {
+    const char16_t* path;
+    const char* hostFile;  // relative to the medium; null: refused or missing
+  } cases[] = {
+      {u"\\new.ini", "new.ini"},                       // made
+      {u"\\bootwiz.cfg", "BOOTWIZ.CFG"},               // an existing one, emptied
+      {u"\\menu\\Settings.ini", "Menu/Settings.ini"},  // in a folder that exists
+      {u"\\nowhere\\x.ini", nullptr},
+      {u"\\menu", nullptr},
+      {u"..\\outside.txt", nullptr},
+      {u"\\escape.txt", nullptr},                       // a link out
+      {u"\\up\\x.ini", nullptr},
+      {u"D:\\x.ini", nullptr},
+      {u"\\a*.ini", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::u16string path = c.path;
+    SCOPED_TRACE(std::string(path.begin(), path.end()));
+    auto file = openForWrite(c.path);
+    if (!c.hostFile) {
+      EXPECT_EQ(file, nullptr);
+      continue;
+    }
+    ASSERT_NE(file, nullptr);
+    uint32_t count = 0;
+    EXPECT_TRUE(file->Write("[MAIN]\r\n", 8, &count));
+    EXPECT_EQ(count, 8u);
+    file.reset();
+    EXPECT_EQ(ReadHost(medium_ / c.hostFile), "[MAIN]\r\n");
+  }
+  EXPECT_EQ(ReadHost(base_ / "outside.txt"), "secret");
+  auto trace = OSFilesControl::GetOpenTrace();
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().mode, OSFilesControl::kWriteMode);
+  EXPECT_EQ(trace.back().outcome, OpenOutcome::Refused);
+  OSFilesControl::SetMediumWritable(false);
 }
 
 TEST_F(MediumTest, TracesOpensInOrderWithTheirPaths) {
