@@ -9,6 +9,7 @@
 #include <unicode/ucnv.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct Utf8DecodeCase {
   std::string bytes;
   std::u16string units;
 };
+
+// A case shows as its name, in test lists and in failure messages alike.
+void PrintTo(const Utf8DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class Utf8DecodeTest : public ::testing::TestWithParam<Utf8DecodeCase> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ struct DefinitionCase {
   std::vector<const char*> definitions;
   std::vector<std::pair<std::string, int32_t>> entries;
 };
+
+// A case shows as its name, in test lists and in failure messages alike.
+void PrintTo(const DefinitionCase& c, std::ostream* os) { *os << c.name; }
 
 class StringEnumEntryTest : public ::testing::TestWithParam<DefinitionCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include <unicode/brkiter.h>
@@ -26,6 +27,9 @@ struct BreakCase {
   std::u16string text;
   std::vector<int32_t> breaks;  // positions after which a line may end
 };
+
+// A case shows as its name, in test lists and in failure messages alike.
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
 
 class LineBreak : public testing::TestWithParam<BreakCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/fox/FXWString.h"
 
 namespace {
@@ -10,6 +12,9 @@ struct RoundTrip {
   const char* name;
   std::u16string units;
 };
+
+// A case shows as its name, in test lists and in failure messages alike.
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
 class WStringRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
