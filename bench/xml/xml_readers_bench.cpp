@@ -6,6 +6,8 @@
 
 #include <expat.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -32,9 +34,13 @@ const std::string& BinaryDocument() {
 }
 
 // The allocator defers part of the work of freeing a tree until the next
-// large request; that work belongs to the freeing, so a large request made
-// here does it before the clock runs again.
+// large request; that work belongs to the freeing. Without the allocator's
+// fast bins the work is done when the tree is freed, outside the clock, and
+// a large request made then finishes whatever is left.
+const bool kNoDeferredFrees = mallopt(M_MXFAST, 0) == 1;
+
 void ReleaseFreedMemory() {
+  benchmark::DoNotOptimize(kNoDeferredFrees);
   void* large = std::malloc(64 * 1024);
   benchmark::DoNotOptimize(large);
   std::free(large);
