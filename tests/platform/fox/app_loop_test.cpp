@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -46,6 +50,15 @@ public:
     return vfx::FXDialogBox::execute(placement);
   }
   int executes = 0;
+};
+
+// Allocations made while one lives are not reported as leaks (under the
+// leak checker; elsewhere it does nothing).
+struct LeakCheckPause {
+#ifdef __SANITIZE_ADDRESS__
+  LeakCheckPause() { __lsan_disable(); }
+  ~LeakCheckPause() { __lsan_enable(); }
+#endif
 };
 
 class AppLoop : public testing::Test {
@@ -167,7 +180,14 @@ TEST_F(AppLoop, WhatEscapesAHandlerPassesThroughTheOverridableStep) {
   app().catchErrors = true;
   Receiver receiver;
   app().post([] { throw std::invalid_argument("from a chore"); });
-  app().addTimeout(1, &receiver, Receiver::ID_THROW);
+  {
+    // FOX unlinks a timeout's record before calling its handler and recycles
+    // it only when the handler returns: the record of a timeout whose handler
+    // throws is lost inside FOX, out of anyone's reach. That one record is not
+    // a leak of ours.
+    LeakCheckPause pause;
+    app().addTimeout(1, &receiver, Receiver::ID_THROW);
+  }
   app().addTimeout(2, &receiver, Receiver::ID_TICK);
   ASSERT_TRUE(runUntil([&] { return receiver.ticks == 1 && app().caught.size() == 2; }));
   EXPECT_EQ(app().caught[0], "from a chore");
