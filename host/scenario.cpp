@@ -1,6 +1,8 @@
 #include "host/scenario.h"
 
 #include <boost/property_tree/ptree.hpp>
+#include <filesystem>
+#include <system_error>
 
 #include "host/scenario_values.h"
 
@@ -104,6 +106,18 @@ Scenario loadScenario(const std::string& path) {
   }
   if (auto section = tree.get_child_optional("environment"))
     for (const auto& [key, child] : *section) scenario.environment.emplace_back(key, scenarioText(child.data()));
+
+  // A relative medium folder is taken from the scenario file's own folder, so
+  // a scenario and its medium can travel together.
+  std::string medium = value(tree, "medium", "folder", "");
+  if (!medium.empty()) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(path).parent_path() / medium;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) throw ScenarioError("medium.folder: no folder " + folder.string());
+    scenario.mediumFolder = fs::absolute(folder, error).lexically_normal().string();
+    scenario.environment.emplace_back("VELMORA_BOOT_MEDIUM", *scenario.mediumFolder);
+  }
   return scenario;
 }
 

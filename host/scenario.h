@@ -46,6 +46,9 @@ struct Scenario {
   std::optional<std::string> argv0;
   std::vector<std::string> moduleArguments;
   std::vector<std::pair<std::string, std::string>> environment;
+  // The folder that plays the boot medium, made absolute; the module's file
+  // layer finds it through VELMORA_BOOT_MEDIUM.
+  std::optional<std::string> mediumFolder;
 };
 
 class ScenarioError : public std::runtime_error {
