@@ -13,6 +13,7 @@
 
 #include "core/common/error.h"
 #include "fox_supp/FXVelmoraApp.h"
+#include "tests/platform/fox/fox_test_loop.h"
 
 namespace velmora_test {
 
@@ -62,10 +63,7 @@ inline TestApp& app() {
   if (!appSlot()) {
     auto* a = new TestApp;
     static char name[] = "velmora-test";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    a->init(argc, argv);
-    a->create();
+    vfx_test::startApp(*a, name);
     appSlot() = a;
     testing::AddGlobalTestEnvironment(new AppEnvironment);
   }
@@ -75,11 +73,7 @@ inline TestApp& app() {
 /// Runs loop steps without waiting until `done` answers true or `maxSteps`
 /// steps have run; answers `done`.
 inline bool runUntil(const std::function<bool()>& done, long maxSteps = 200000) {
-  for (long i = 0; i < maxSteps; ++i) {
-    if (done()) return true;
-    app().runOneEvent(false);
-  }
-  return done();
+  return vfx_test::runLoopUntil(app(), done, maxSteps);
 }
 
 /// Receives chores and timeouts for the tests: records the message ids and

@@ -58,7 +58,12 @@ struct LeakCheckPause {
 #ifdef __SANITIZE_ADDRESS__
   LeakCheckPause() { __lsan_disable(); }
   ~LeakCheckPause() { __lsan_enable(); }
+#else
+  LeakCheckPause() {}
+  ~LeakCheckPause() {}
 #endif
+  LeakCheckPause(const LeakCheckPause&) = delete;
+  LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
 
 class AppLoop : public testing::Test {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fox/vfx.h"
+#include "tests/platform/fox/fox_test_loop.h"
 
 namespace vfx_test {
 
@@ -81,10 +82,7 @@ inline TestApp& app() {
   static TestApp* the = [] {
     auto* a = new TestApp;
     static char name[] = "vfx-test";
-    static char* argv[] = {name, nullptr};
-    int argc = 1;
-    a->init(argc, argv);
-    a->create();
+    startApp(*a, name);
     return a;
   }();
   return *the;
@@ -93,11 +91,7 @@ inline TestApp& app() {
 /// Runs the loop without waiting until `done` answers true or `maxSteps`
 /// steps have run; answers `done`.
 inline bool runUntil(const std::function<bool()>& done, long maxSteps = 200000) {
-  for (long i = 0; i < maxSteps; ++i) {
-    if (done()) return true;
-    app().runOneEvent(false);
-  }
-  return done();
+  return runLoopUntil(app(), done, maxSteps);
 }
 
 }  // namespace vfx_test
