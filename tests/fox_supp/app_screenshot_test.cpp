@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/fox_supp/velmora_test_app.h"
+#include "tests/platform/fox/fox_test_window.h"
 
 namespace {
 
@@ -13,12 +13,8 @@ using velmora_test::app;
 using velmora_test::runUntil;
 
 TEST(AppScreenshot, APlainMenuSizedWindow) {
-  vfx::setDefaultVideoMode(&app(), {800, 600, 24, 0});
-  const vfx::FXVideoMode& mode = app().getDefaultVideoMode();
   const FXColor background = app().getStockColor(FXVelmoraApp::COLOR_VELMLIGHTBLUE).value();
-  auto* window = new FX::FXMainWindow(&app(), "Velmora", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, mode.width,
-                                      mode.height, 0, 0, 0, 0, 0, 0);
-  window->setBackColor(background);
+  FX::FXMainWindow* window = vfx_test::makeMenuSizedWindow(app(), background);
   auto* banner = new FX::FXLabel(window, "Boot menu", nullptr,
                                  vfx::LAYOUT_FILL_X | vfx::LAYOUT_SIDE_TOP | vfx::JUSTIFY_CENTER_X, 0, 0, 0, 0, 0,
                                  0, 24, 24);
@@ -30,15 +26,13 @@ TEST(AppScreenshot, APlainMenuSizedWindow) {
   // The loop paints what the display asks for.
   ASSERT_TRUE(runUntil([&] { return !app().peekEvent() && window->shown(); }));
 
-  std::vector<FXColor> pixels;
-  FXint width = 0, height = 0;
-  ASSERT_TRUE(vfx::fxgrabwindow(window, pixels, width, height));
-  EXPECT_EQ(width, 800);
-  EXPECT_EQ(height, 600);
-  auto at = [&](FXint x, FXint y) { return pixels[static_cast<size_t>(y * width + x)] & 0x00ffffffu; };
-  EXPECT_EQ(at(0, 599), background & 0x00ffffffu);
-  EXPECT_EQ(at(799, 599), background & 0x00ffffffu);
-  EXPECT_EQ(at(1, 1), app().getBannerGradientColor() & 0x00ffffffu);
+  const vfx_test::WindowPicture picture = vfx_test::grabPicture(window);
+  ASSERT_TRUE(picture.grabbed);
+  EXPECT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.height, 600);
+  EXPECT_EQ(picture.at(0, 599), background & 0x00ffffffu);
+  EXPECT_EQ(picture.at(799, 599), background & 0x00ffffffu);
+  EXPECT_EQ(picture.at(1, 1), app().getBannerGradientColor() & 0x00ffffffu);
 
   const std::string path = std::string(VELMORA_BINARY_DIR) + "/velmora-appbase-window.png";
   ASSERT_TRUE(vfx::fxsavewindowpng(window, path));

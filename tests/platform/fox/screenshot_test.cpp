@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/platform/fox/fox_test_app.h"
+#include "tests/platform/fox/fox_test_window.h"
 
 namespace {
 
@@ -12,12 +13,8 @@ using vfx_test::app;
 // The menu's window fills the screen: a plain 800 by 600 main window, grabbed
 // and saved where the build keeps its output.
 TEST(Screenshot, APlainMenuSizedWindow) {
-  vfx::setDefaultVideoMode(&app(), {800, 600, 24, 0});
-  const vfx::FXVideoMode& mode = app().getDefaultVideoMode();
   const FXColor background = FXRGB(0x33, 0x66, 0xcc);
-  auto* window = new FX::FXMainWindow(&app(), "Velmora", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, mode.width,
-                                      mode.height, 0, 0, 0, 0, 0, 0);
-  window->setBackColor(background);
+  FX::FXMainWindow* window = vfx_test::makeMenuSizedWindow(app(), background);
   auto* label = new FX::FXLabel(window, "Boot menu", nullptr,
                                 vfx::LAYOUT_CENTER_X | vfx::LAYOUT_CENTER_Y | vfx::JUSTIFY_CENTER_X);
   label->setBackColor(FXRGB(255, 255, 255));
@@ -25,16 +22,14 @@ TEST(Screenshot, APlainMenuSizedWindow) {
   window->show(vfx::PLACEMENT_DEFAULT);
   app().runWhileEvents();
 
-  std::vector<FXColor> pixels;
-  FXint width = 0, height = 0;
-  ASSERT_TRUE(vfx::fxgrabwindow(window, pixels, width, height));
-  EXPECT_EQ(width, 800);
-  EXPECT_EQ(height, 600);
+  const vfx_test::WindowPicture picture = vfx_test::grabPicture(window);
+  ASSERT_TRUE(picture.grabbed);
+  EXPECT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.height, 600);
   // Corners show the window's colour, the middle the label's.
-  auto at = [&](FXint x, FXint y) { return pixels[static_cast<size_t>(y * width + x)] & 0x00ffffffu; };
-  EXPECT_EQ(at(0, 0), background & 0x00ffffffu);
-  EXPECT_EQ(at(799, 599), background & 0x00ffffffu);
-  EXPECT_EQ(at(label->getX() + 1, label->getY() + 1), 0x00ffffffu);
+  EXPECT_EQ(picture.at(0, 0), background & 0x00ffffffu);
+  EXPECT_EQ(picture.at(799, 599), background & 0x00ffffffu);
+  EXPECT_EQ(picture.at(label->getX() + 1, label->getY() + 1), 0x00ffffffu);
 
   const std::string path = std::string(VELMORA_BINARY_DIR) + "/velmora-window.png";
   ASSERT_TRUE(vfx::fxsavewindowpng(window, path));
