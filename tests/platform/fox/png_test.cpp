@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <csetjmp>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <random>
@@ -134,6 +139,89 @@ TEST(Png, BrokenDataIsRefused) {
   FXint w = 0, h = 0;
   EXPECT_FALSE(vfx::fxdecodepng(nullptr, 100, pixels, w, h));
 }
+
+// PNG written by the PNG library itself, in the forms FOX's encoder never
+// writes: interlaced, grey, with and without alpha. Answers no bytes if the
+// library refuses.
+struct EncodedForm {
+  const char* name;
+  int colorType;
+  int channels;
+  int interlace;
+};
+
+void PrintTo(const EncodedForm& form, std::ostream* os) { *os << form.name; }
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<FXuchar>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+std::vector<FXuchar> encodeWithLibpng(const EncodedForm& form, FXint width, FXint height,
+                                      const std::vector<png_byte>& samples) {
+  std::vector<FXuchar> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, appendBytes, flushNothing);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, form.colorType, form.interlace,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (FXint y = 0; y < height; ++y)
+    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(samples.data()) + y * width * form.channels;
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+class PngForms : public testing::TestWithParam<EncodedForm> {};
+
+TEST_P(PngForms, DecodeToTheSamePixels) {
+  const EncodedForm& form = GetParam();
+  const FXint width = 13, height = 7;  // odd sizes leave some interlace passes short or empty
+  std::vector<png_byte> samples;
+  std::vector<FXColor> expected;
+  for (FXint y = 0; y < height; ++y) {
+    for (FXint x = 0; x < width; ++x) {
+      const FXuchar r = FXuchar(x * 19), g = FXuchar(y * 36), b = FXuchar(200 - x - y), a = FXuchar(255 - x * 7);
+      switch (form.channels) {
+        case 1: samples.push_back(r); expected.push_back(FXRGBA(r, r, r, 255)); break;
+        case 2: samples.insert(samples.end(), {r, a}); expected.push_back(FXRGBA(r, r, r, a)); break;
+        case 3: samples.insert(samples.end(), {r, g, b}); expected.push_back(FXRGBA(r, g, b, 255)); break;
+        default: samples.insert(samples.end(), {r, g, b, a}); expected.push_back(FXRGBA(r, g, b, a)); break;
+      }
+    }
+  }
+  const std::vector<FXuchar> png = encodeWithLibpng(form, width, height, samples);
+  ASSERT_FALSE(png.empty());
+  FXColor* pixels = nullptr;
+  FXint w = 0, h = 0;
+  ASSERT_TRUE(vfx::fxdecodepng(png.data(), png.size(), pixels, w, h));
+  EXPECT_EQ(w, width);
+  EXPECT_EQ(h, height);
+  EXPECT_EQ(std::vector<FXColor>(pixels, pixels + width * height), expected);
+  FX::fxfree(reinterpret_cast<void**>(&pixels));
+
+  // Damage in the last rows of image data is found before any pixel is kept.
+  std::vector<FXuchar> damaged = png;
+  damaged[damaged.size() - 20] ^= 0x5a;
+  EXPECT_FALSE(decodes(damaged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, PngForms,
+    testing::Values(EncodedForm{"rgba", PNG_COLOR_TYPE_RGB_ALPHA, 4, PNG_INTERLACE_NONE},
+                    EncodedForm{"rgba_interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 4, PNG_INTERLACE_ADAM7},
+                    EncodedForm{"rgb_interlaced", PNG_COLOR_TYPE_RGB, 3, PNG_INTERLACE_ADAM7},
+                    EncodedForm{"grey", PNG_COLOR_TYPE_GRAY, 1, PNG_INTERLACE_NONE},
+                    EncodedForm{"grey_alpha_interlaced", PNG_COLOR_TYPE_GRAY_ALPHA, 2, PNG_INTERLACE_ADAM7}),
+    [](const testing::TestParamInfo<EncodedForm>& info) { return std::string(info.param.name); });
 
 TEST(Png, TheApplicationMakesImagesAndIconsOrNothing) {
   const std::vector<FXuchar> png = makePng(24, 12);
