@@ -9,18 +9,7 @@
 
 #include "core/include/file/buf_ifile.h"
 #include "core/xml/xml_node.h"
-
-namespace {
-
-void CheckShape(const XmlNode& node, int depth) {
-  if (depth > kMaxXmlDepth || node.Text.size() != node.Children.size() + 1) std::abort();
-  for (const auto& child : node.Children) {
-    if (child->Parent != &node) std::abort();
-    CheckShape(*child, depth + 1);
-  }
-}
-
-}  // namespace
+#include "fuzz/xml_tree_shape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 1 << 20) return 0;
@@ -31,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<XmlNode> root;
   if (XmlNode::Parse(root, *file)) {
     if (!root || file->HasError()) std::abort();
-    CheckShape(*root, 1);
+    CheckXmlTreeShape(*root);
   }
   return 0;
 }

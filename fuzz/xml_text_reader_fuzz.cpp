@@ -7,18 +7,7 @@
 
 #include "core/include/file/buf_ifile.h"
 #include "core/xml/xml_node.h"
-
-namespace {
-
-void CheckShape(const XmlNode& node, int depth) {
-  if (depth > kMaxXmlDepth || node.Text.size() != node.Children.size() + 1) std::abort();
-  for (const auto& child : node.Children) {
-    if (child->Parent != &node) std::abort();
-    CheckShape(*child, depth + 1);
-  }
-}
-
-}  // namespace
+#include "fuzz/xml_tree_shape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 1 << 20) return 0;
@@ -27,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int line = 0, column = 0;
   if (XmlNode::Parse(root, *file, &line, &column)) {
     if (!root) std::abort();
-    CheckShape(*root, 1);
+    CheckXmlTreeShape(*root);
     std::unique_ptr<XmlNode> copy = XmlNode::Clone(root.get());
-    CheckShape(*copy, 1);
+    CheckXmlTreeShape(*copy);
   }
   if (line < 1 || column < 1) std::abort();
   return 0;
