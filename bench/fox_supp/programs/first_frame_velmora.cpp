@@ -1,7 +1,7 @@
 // The application base: an 800x600 main window with one label, painted once
 // by the base's own loop; then it reports, takes itself down and exits.
 #include "bench/fox_supp/programs/first_frame.h"
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 int main(int argc, char** argv) {
   const int fd = first_frame::reportDescriptor(argc, argv);

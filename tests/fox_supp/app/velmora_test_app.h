@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/common/error.h"
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 #include "tests/platform/fox/fox_test_loop.h"
 
 namespace velmora_test {

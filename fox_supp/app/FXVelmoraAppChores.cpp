@@ -1,6 +1,6 @@
 // The chore queue of FXVelmoraApp, the calls marshalled to the GUI thread
 // and the deferred-progress timer.
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 #include "core/common/timeout.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/fox_supp/velmora_test_app.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 #include "tests/platform/fox/fox_test_window.h"
 
 namespace {

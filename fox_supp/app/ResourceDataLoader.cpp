@@ -1,4 +1,4 @@
-#include "fox_supp/ResourceDataLoader.h"
+#include "fox_supp/app/ResourceDataLoader.h"
 
 #include "core/common/environment_text.h"
 #include "core/common/module_resources.h"

@@ -1,4 +1,4 @@
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "core/common/message_catalogue.h"
 #include "core/common/message_ids.h"
 #include "core/common/module_resources.h"
-#include "fox_supp/FXKResourceManagerImpl.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
 #include "processor/ref/null_reference.h"
 
 namespace {

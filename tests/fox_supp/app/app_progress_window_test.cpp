@@ -3,7 +3,7 @@
 // the window that owns the progress window takes it down with itself.
 #include <gtest/gtest.h>
 
-#include "tests/fox_supp/velmora_test_app.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/common/module_resources.h"
-#include "fox_supp/FXKResourceManagerImpl.h"
-#include "tests/fox_supp/velmora_test_app.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/fox_supp/velmora_test_app.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "fox_supp/FXKResourceItemHolder.h"
-#include "fox_supp/FXKResourceManager.h"
+#include "fox_supp/app/FXKResourceItemHolder.h"
+#include "fox_supp/app/FXKResourceManager.h"
 
 class FXKResourceManagerImpl : public FXKResourceManager {
 public:

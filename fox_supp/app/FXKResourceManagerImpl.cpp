@@ -1,4 +1,4 @@
-#include "fox_supp/FXKResourceManagerImpl.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
 
 #include "core/common/module_resources.h"
 

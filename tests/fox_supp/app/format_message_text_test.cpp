@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "fox_supp/formatMessageText.h"
+#include "fox_supp/app/formatMessageText.h"
 #include "processor/utils/variant.h"
 
 namespace {

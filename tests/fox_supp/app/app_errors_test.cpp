@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "processor/ref/null_reference.h"
-#include "tests/fox_supp/velmora_test_app.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 

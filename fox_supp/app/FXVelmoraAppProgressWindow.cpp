@@ -1,6 +1,6 @@
 // The progress window of FXVelmoraApp: which window reports go to, and how
 // report series open and close around it.
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fox_supp/FXKChoreQueue.h"
+#include "fox_supp/app/FXKChoreQueue.h"
 
 void FXKChoreQueue::removeMatching(std::list<FXKChore>& from, std::list<FXKChore>& into, const FX::FXObject* target,
                                    vfx::FXuint selector) {

@@ -1,6 +1,6 @@
-#include "fox_supp/FXVelmoraAppProgress.h"
+#include "fox_supp/app/FXVelmoraAppProgress.h"
 
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 bool FXVelmoraAppProgress::Report(const Processor::ProgressRecord& record) {
   if (!app_) return false;

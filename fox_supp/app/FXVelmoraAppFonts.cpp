@@ -1,5 +1,5 @@
 // The named fonts and colours FXVelmoraApp adds to the library's stock.
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fox_supp/ResourceDataLoader.h"
+#include "fox_supp/app/ResourceDataLoader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "fox_supp/FXKResourceManagerImpl.h"
-#include "tests/fox_supp/velmora_test_app.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 

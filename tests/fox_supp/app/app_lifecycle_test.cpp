@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/common/locale_state.h"
-#include "fox_supp/FXKResourceManagerImpl.h"
-#include "fox_supp/FXVelmoraApp.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 
 namespace {
 

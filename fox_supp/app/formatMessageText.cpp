@@ -1,4 +1,4 @@
-#include "fox_supp/formatMessageText.h"
+#include "fox_supp/app/formatMessageText.h"
 
 #include "processor/format/message_format.h"
 #include "processor/ref/string.h"

@@ -2,7 +2,7 @@
 // defaults, and the arithmetic that derives a font from its base font.
 #include <gtest/gtest.h>
 
-#include "tests/fox_supp/velmora_test_app.h"
+#include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
 
