@@ -7,14 +7,9 @@
 #define VFX_FXFIRSTFRAME_H
 
 #include "platform/fox/fxbase.h"
+#include "platform/fox/fxfirstframe_names.h"
 
 namespace vfx {
-
-/// The environment variable that names the descriptor, in decimal.
-inline constexpr const char* FIRST_FRAME_FD_VARIABLE = "VELMORA_FIRST_FRAME_FD";
-
-/// The byte the notice writes.
-inline constexpr char FIRST_FRAME_BYTE = 'P';
 
 class FXFirstFrameNotice {
 public:
