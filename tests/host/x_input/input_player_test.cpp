@@ -3,12 +3,12 @@
 // arrived. The report counts the steps and lists the screenshots, and never
 // holds what was typed; neither does the host's standard error.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/fixtures/png/png_file.h"
 #include "tests/host/host_runner.h"
 
 namespace {
@@ -40,15 +40,7 @@ WindowRun runWindow(const std::string& scenario, std::vector<std::string> option
   return run;
 }
 
-// The size of a PNG file, or 0 by 0 when it is none.
-std::pair<unsigned, unsigned> pngSize(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {0, 0};
-  std::pair<unsigned, unsigned> size{image.width, image.height};
-  png_image_free(&image);
-  return size;
-}
+using velmora_test::pngSize;
 
 const char kSecret[] = "hello W0rld!";
 const char kSecretInDialog[] = "d\xc3\xa9j\xc3\xa0";  // "déjà", beyond the keyboard's map
