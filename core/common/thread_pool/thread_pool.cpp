@@ -187,7 +187,11 @@ DefaultThreadPool& DefaultThreadPool::Instance() {
 std::unique_ptr<ThreadAccessor> CreateThread(ThreadFunction function, void* argument,
                                              int priority) {
   ThreadHandle handle = DefaultThreadPool::Instance().run(function, argument, priority);
-  if (!handle) VELMORA_THROW_CODE_ERROR(kErrorThreadCreation);
+  // Reported under the pool's name, which callers know it by.
+  if (!handle)
+    ThrowCodeError(SourceLocation{SourceFileConstant("thread_pool") + uint64_t(__LINE__), "thread_pool",
+                                  "CreateThread", __LINE__},
+                   kErrorThreadCreation);
   return std::make_unique<ThreadAccessorImpl>(std::move(handle));
 }
 
