@@ -5,6 +5,7 @@
 // range and faces within their field.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -18,9 +19,13 @@
 
 namespace {
 
-void check(bool holds) {
-  if (!holds) std::abort();
+// Stops the fuzzer on a broken promise, naming the line that states it.
+void check(bool holds, int line) {
+  if (holds) return;
+  std::fprintf(stderr, "menu_file_fuzz.cpp:%d: a reader broke its promise\n", line);
+  std::abort();
 }
+#define CHECK(condition) check((condition), __LINE__)
 
 bool hasNul(const std::string& name) { return name.find('\0') != std::string::npos; }
 
@@ -32,28 +37,31 @@ FXuint bitsOf(const FlagName* table) {
 
 void readElement(const XmlNode& element) {
   ItemRecord record;
-  check(readMenuItem(nullptr, element, record));
+  CHECK(readMenuItem(nullptr, element, record));
   for (const std::string* name : {&record.verb, &record.iconSmall, &record.iconMedium, &record.iconLarge})
-    check(!hasNul(*name));
-  check((record.flags & ~bitsOf(itemFlagNames)) == 0);
+    CHECK(!hasNul(*name));
+  CHECK((record.flags & ~bitsOf(itemFlagNames)) == 0);
 
   vfx::FXFontDesc desc;
   readFontDescription(element, desc);
-  check(desc.size >= 1 && desc.size <= kLargestFontSize);
-  check(vfx::FXWString(desc.face.c_str()).length() <= 47);
+  CHECK(desc.size >= 1 && desc.size <= kLargestFontSize);
+  CHECK(vfx::FXWString(desc.face.c_str()).length() <= 47);
 
   for (const FlagName* table : {itemFlagNames, groupFlagNames, fontWeightNames, fontSlantNames, fontFlagNames})
-    check((XMLElement::getFlagsAttribute(element, "flags", table, 0) & ~bitsOf(table)) == 0);
+    CHECK((XMLElement::getFlagsAttribute(element, "flags", table, 0) & ~bitsOf(table)) == 0);
   for (const auto& [name, value] : element.Attributes) {
-    check(!hasNul(XMLElement::getNarrowAttribute(element, name.c_str(), "")));
+    // The readers name attributes and tags by literal text; a binary
+    // document's names may hold a NUL, which no reader could ask for.
+    if (hasNul(name)) continue;
+    CHECK(!hasNul(XMLElement::getNarrowAttribute(element, name.c_str(), "")));
     XMLElement::getUIntAttribute(element, name.c_str(), 0);
     // The first child carrying this attribute and value is found again.
     for (const auto& child : element.Children) {
       auto held = child->Attributes.find(name);
-      if (held == child->Attributes.end()) continue;
+      if (held == child->Attributes.end() || hasNul(child->Name)) continue;
       const XmlNode* found =
           XMLElement::findChild(element, child->Name.c_str(), name.c_str(), vfx::FXWString(held->second));
-      check(found != nullptr && found->Name == child->Name && found->Attributes.at(name) == held->second);
+      CHECK(found != nullptr && found->Name == child->Name && found->Attributes.at(name) == held->second);
       break;
     }
   }
@@ -74,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   auto file = buf_ifile<char>::Copy(data, uint32_t(size));
   XmlDocumentPtr document(loadXmlDocument(file.get()));
-  check(document && document->root);
+  CHECK(document && document->root);
   CheckXmlTreeShape(*document->root);
   readElement(*document->root);
   return 0;
