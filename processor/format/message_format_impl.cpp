@@ -130,10 +130,6 @@ private:
 
 namespace {
 
-bool HoldsStyleSyntax(const icu::UnicodeString& text) {
-  return text.indexOf(u'|') >= 0 || text.indexOf(LiteralQuote) >= 0;
-}
-
 // True when a nested placeholder of a kept choice's style may wait until
 // its item is written: a placeholder without type whose text is known to
 // split the style as the program assumes, and whose writing has no effect
@@ -148,7 +144,7 @@ bool FormatsLater(const PatternPiece& piece, const ChoiceProgram& program, int i
   if (!nested.plain || nested.partCount != SEGMENT_TYPE || nested.emptyArgument)
     return false;
   if (nested.argument < 0 || nested.argument >= count)
-    return !HoldsStyleSyntax(nested.plainParts[SEGMENT_ARGUMENT]);
+    return !SubformatChoice::HoldsItemSyntax(nested.plainParts[SEGMENT_ARGUMENT]);
   const Variant& argument = arguments[nested.argument];
   switch (argument.GetType()) {
   case Variant::TDouble:

@@ -206,8 +206,12 @@ bool SubformatChoice::Compile(const std::vector<const icu::UnicodeString*>& text
   return true;
 }
 
+bool SubformatChoice::HoldsItemSyntax(const icu::UnicodeString& text) {
+  return text.indexOf(u'|') >= 0 || text.indexOf(LiteralQuote) >= 0;
+}
+
 bool SubformatChoice::FitsProgram(const ChoiceProgram& program, int nested, const icu::UnicodeString& text) {
-  if (text.indexOf(u'|') >= 0 || text.indexOf(LiteralQuote) >= 0)
+  if (HoldsItemSyntax(text))
     return false;
   if (!program.afterRelation[nested])
     return true;

@@ -96,6 +96,8 @@ public:
   // False when a nested placeholder lies where only its text could tell
   // how the style splits (in a limit or a relation).
   static bool Compile(const std::vector<const icu::UnicodeString*>& texts, ChoiceProgram& program);
+  // True when a text holds what ends an item ("|") or quotes (U+F800).
+  static bool HoldsItemSyntax(const icu::UnicodeString& text);
   // True when a nested placeholder's text splits the style as the program
   // assumes: no "|" or U+F800 in it, and after a relation no relation unit
   // first.
