@@ -22,5 +22,6 @@
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/fxpngdecode.h"
 #include "platform/fox/fxscreenshot.h"
+#include "platform/fox/fxtooltip.h"
 
 #endif
