@@ -121,13 +121,13 @@ TEST_F(ComboButton, ARightPaddingBelowTwoGivesNoArrowPart) {
   }
   // It still draws, and a click anywhere is a click on the body.
   shot("no-arrow");
-  ASSERT_TRUE(vfx_test::clickAt(button, button->getWidth() - 1, midY()));
+  vfx_test::clickAt(button, button->getWidth() - 1, midY());
   ASSERT_EQ(listener.commands.size(), 1u);
   EXPECT_FALSE(pane->shown());
 }
 
 TEST_F(ComboButton, AClickOnTheBodySendsOneCommandAndKeepsThePaneClosed) {
-  ASSERT_TRUE(vfx_test::clickAt(button, bodyX(), midY()));
+  vfx_test::clickAt(button, bodyX(), midY());
   ASSERT_EQ(listener.commands.size(), 1u);
   EXPECT_EQ(listener.commands[0].id, BUTTON_ID);
   EXPECT_EQ(listener.commands[0].data, 1);
@@ -136,8 +136,8 @@ TEST_F(ComboButton, AClickOnTheBodySendsOneCommandAndKeepsThePaneClosed) {
 }
 
 TEST_F(ComboButton, HoldingTheBodyDrawsItPressed) {
-  ASSERT_TRUE(vfx_test::pointerTo(button, bodyX(), midY()));
-  ASSERT_TRUE(vfx_test::buttonDown(app()));
+  vfx_test::pointerTo(button, bodyX(), midY());
+  vfx_test::buttonDown(app());
   EXPECT_EQ(button->getState(), FXKComboButton::STATE_PRESSED);
   EXPECT_TRUE(listener.commands.empty());
   const vfx_test::WindowPicture picture = shot("body-pressed");
@@ -145,12 +145,12 @@ TEST_F(ComboButton, HoldingTheBodyDrawsItPressed) {
   EXPECT_EQ(at(picture, bodyX(), 0), DOWN_BORDER & 0xffffff);
   EXPECT_EQ(at(picture, arrowX(), 0), DOWN_BORDER & 0xffffff);
   // Released away from the button: still one command, as a push button.
-  ASSERT_TRUE(vfx_test::buttonUp(app()));
+  vfx_test::buttonUp(app());
   EXPECT_EQ(listener.commands.size(), 1u);
 }
 
 TEST_F(ComboButton, AClickOnTheArrowOpensThePane) {
-  ASSERT_TRUE(vfx_test::clickAt(button, arrowX(), midY()));
+  vfx_test::clickAt(button, arrowX(), midY());
   EXPECT_TRUE(pane->shown());
   EXPECT_EQ(button->getState(), FXKComboButton::STATE_POSTED);
   EXPECT_TRUE(listener.commands.empty());
@@ -161,16 +161,16 @@ TEST_F(ComboButton, AClickOnTheArrowOpensThePane) {
   EXPECT_EQ(at(picture, bodyX(), 0), HOT_BORDER & 0xffffff);
   EXPECT_EQ(at(picture, arrowX(), 0), DOWN_BORDER & 0xffffff);
   // A second click on the arrow closes it again.
-  ASSERT_TRUE(vfx_test::clickAt(button, arrowX(), midY()));
+  vfx_test::clickAt(button, arrowX(), midY());
   EXPECT_FALSE(pane->shown());
   EXPECT_EQ(button->getState(), FXKComboButton::STATE_NORMAL);
   EXPECT_TRUE(listener.commands.empty());
 }
 
 TEST_F(ComboButton, APaneCommandAddressedToTheButtonReachesItsTarget) {
-  ASSERT_TRUE(vfx_test::clickAt(button, arrowX(), midY()));
+  vfx_test::clickAt(button, arrowX(), midY());
   ASSERT_TRUE(pane->shown());
-  ASSERT_TRUE(vfx_test::clickAt(forwarding, 10, forwarding->getHeight() / 2));
+  vfx_test::clickAt(forwarding, 10, forwarding->getHeight() / 2);
   ASSERT_EQ(listener.commands.size(), 1u);
   EXPECT_EQ(listener.commands[0].id, BUTTON_ID);
   EXPECT_FALSE(pane->shown());
@@ -184,7 +184,7 @@ struct KeyCase {
 class ComboButtonKeys : public ComboButton, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ComboButtonKeys, OpenAndCloseThePane) {
-  ASSERT_TRUE(vfx_test::pointerTo(window, 700, 500));
+  vfx_test::pointerTo(window, 700, 500);
   button->setFocus();
   vfx_test::settle(app());
   ASSERT_TRUE(button->hasFocus());
@@ -202,14 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ComboButtonKeys, testing::ValuesIn(KEYS),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ComboButton, HoveringHighlightsBothPartsAndLeavingDrawsItFlat) {
-  ASSERT_TRUE(vfx_test::pointerTo(button, bodyX(), midY()));
+  vfx_test::pointerTo(button, bodyX(), midY());
   vfx_test::WindowPicture picture = shot("hover");
   ASSERT_TRUE(picture.grabbed);
   EXPECT_EQ(at(picture, bodyX(), 0), HOT_BORDER & 0xffffff);
   EXPECT_EQ(at(picture, arrowX(), 0), HOT_BORDER & 0xffffff);
   EXPECT_EQ(at(picture, 0, midY()), HOT_BORDER & 0xffffff);
 
-  ASSERT_TRUE(vfx_test::pointerTo(window, 700, 500));
+  vfx_test::pointerTo(window, 700, 500);
   picture = shot("flat");
   EXPECT_EQ(at(picture, bodyX(), 0), BACKGROUND & 0xffffff);
   EXPECT_EQ(at(picture, arrowX(), 0), BACKGROUND & 0xffffff);
@@ -217,7 +217,7 @@ TEST_F(ComboButton, HoveringHighlightsBothPartsAndLeavingDrawsItFlat) {
 
 TEST_F(ComboButton, TheFramedLookUsesRaisedAndSunkenFrames) {
   FXKComboButton::setFramedLookForced(true);
-  ASSERT_TRUE(vfx_test::pointerTo(button, bodyX(), midY()));
+  vfx_test::pointerTo(button, bodyX(), midY());
   button->update();
   vfx_test::WindowPicture picture = shot("framed-hover");
   ASSERT_TRUE(picture.grabbed);
@@ -226,7 +226,7 @@ TEST_F(ComboButton, TheFramedLookUsesRaisedAndSunkenFrames) {
   EXPECT_EQ(at(picture, bodyX(), button->getHeight() - 1), button->getShadowColor() & 0xffffff);
   EXPECT_EQ(at(picture, arrowX(), 0), button->getHiliteColor() & 0xffffff);
 
-  ASSERT_TRUE(vfx_test::clickAt(button, arrowX(), midY()));
+  vfx_test::clickAt(button, arrowX(), midY());
   ASSERT_TRUE(pane->shown());
   picture = shot("framed-posted");
   // The body stays raised, the arrow part is sunken.
@@ -268,8 +268,8 @@ TEST_F(ComboButton, ButtonsShareOnePairOfStrips) {
 
 TEST_F(ComboButton, ADisabledButtonIgnoresClicksAndKeys) {
   button->disable();
-  ASSERT_TRUE(vfx_test::clickAt(button, bodyX(), midY()));
-  ASSERT_TRUE(vfx_test::clickAt(button, arrowX(), midY()));
+  vfx_test::clickAt(button, bodyX(), midY());
+  vfx_test::clickAt(button, arrowX(), midY());
   EXPECT_TRUE(listener.commands.empty());
   EXPECT_FALSE(pane->shown());
   shot("disabled");

@@ -1,6 +1,7 @@
-// Real input for GUI tests: pointer moves, clicks and keys sent through the X
-// server's test extension (by xdotool), so that a widget sees the same events
-// as from a user, through FOX's own dispatch, grabs and focus.
+// Real input for GUI tests: the X server's test extension moves the pointer,
+// presses buttons and keys as a user would, so the events travel the whole
+// way through the server and the library's event loop (grabs and focus
+// included).
 #ifndef TESTS_PLATFORM_FOX_FOX_TEST_INPUT_H
 #define TESTS_PLATFORM_FOX_FOX_TEST_INPUT_H
 
@@ -11,13 +12,67 @@
 
 #include "platform/fox/vfx.h"
 
+// After the library's headers: Xlib's macros (None, True, Bool, ...) must
+// not reach them.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 namespace vfx_test {
 
-/// Runs xdotool with `arguments`; answers whether it succeeded. xdotool
-/// closes its display before it exits, which waits until the server has
-/// carried out what it sent.
-inline bool xdotool(const std::string& arguments) {
-  return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+/// Whether the display of `app` offers the test extension.
+inline bool hasTestInput(FX::FXApp& app) {
+  int event = 0, error = 0, major = 0, minor = 0;
+  auto* display = static_cast<Display*>(app.getDisplay());
+  return display && XTestQueryExtension(display, &event, &error, &major, &minor);
+}
+
+/// Moves the pointer to (x, y) of the screen.
+inline void movePointer(FX::FXApp& app, FXint x, FXint y) {
+  auto* display = static_cast<Display*>(app.getDisplay());
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  XFlush(display);
+}
+
+/// Presses or releases `button` (1 left, 2 middle, 3 right) where the
+/// pointer is.
+inline void pressButton(FX::FXApp& app, bool down, unsigned button = 1) {
+  auto* display = static_cast<Display*>(app.getDisplay());
+  XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+  XFlush(display);
+}
+
+/// Presses or releases the key of an X key symbol name ("Return", "space",
+/// "KP_Enter", "Escape", ...); false when the keyboard has no such key.
+inline bool pressKeySym(FX::FXApp& app, const std::string& keysym, bool down) {
+  auto* display = static_cast<Display*>(app.getDisplay());
+  const KeySym sym = XStringToKeysym(keysym.c_str());
+  const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+  if (!code) return false;
+  XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+  XFlush(display);
+  return true;
+}
+
+/// The middle of `window` on the screen.
+inline void windowCentre(FX::FXWindow* window, FXint& x, FXint& y) {
+  window->translateCoordinatesTo(x, y, window->getApp()->getRootWindow(), window->getWidth() / 2,
+                                 window->getHeight() / 2);
+}
+
+/// Clicks the middle of `window` as a hand would: the pointer arrives, the
+/// button goes down, then up, with `settle` run between the steps so that
+/// the window sees each event (the pointer's entry first) before the next.
+template <class Settle>
+void clickWindow(FX::FXWindow* window, Settle settle) {
+  FXint x = 0, y = 0;
+  windowCentre(window, x, y);
+  FX::FXApp& app = *window->getApp();
+  movePointer(app, x, y);
+  settle();
+  pressButton(app, true);
+  settle();
+  pressButton(app, false);
+  settle();
 }
 
 /// Hands the loop of `app` what the input sent before has caused: for a
@@ -35,44 +90,40 @@ inline void settle(FX::FXApp& app, int milliseconds = 60) {
   app.runWhileEvents();
 }
 
-/// The screen position of (x, y) in `window`.
-inline void screenPosition(FX::FXWindow* window, FXint x, FXint y, FXint& sx, FXint& sy) {
-  window->translateCoordinatesTo(sx, sy, window->getRoot(), x, y);
-}
+// The steps below each settle the loop after their input.
 
 /// Moves the pointer to (x, y) in `window`.
-inline bool pointerTo(FX::FXWindow* window, FXint x, FXint y) {
+inline void pointerTo(FX::FXWindow* window, FXint x, FXint y) {
   FXint sx = 0, sy = 0;
-  screenPosition(window, x, y, sx, sy);
-  const bool ok = xdotool("mousemove " + std::to_string(sx) + " " + std::to_string(sy));
+  window->translateCoordinatesTo(sx, sy, window->getApp()->getRootWindow(), x, y);
+  movePointer(*window->getApp(), sx, sy);
   settle(*window->getApp());
-  return ok;
 }
 
-/// Presses, releases or clicks `button` (1 left, 2 middle, 3 right) where the
-/// pointer is.
-inline bool buttonDown(FX::FXApp& app, int button = 1) {
-  const bool ok = xdotool("mousedown " + std::to_string(button));
+/// Presses or releases `button` where the pointer is.
+inline void buttonDown(FX::FXApp& app, unsigned button = 1) {
+  pressButton(app, true, button);
   settle(app);
-  return ok;
 }
-inline bool buttonUp(FX::FXApp& app, int button = 1) {
-  const bool ok = xdotool("mouseup " + std::to_string(button));
+inline void buttonUp(FX::FXApp& app, unsigned button = 1) {
+  pressButton(app, false, button);
   settle(app);
-  return ok;
 }
 
 /// Moves the pointer to (x, y) in `window` and clicks there.
-inline bool clickAt(FX::FXWindow* window, FXint x, FXint y, int button = 1) {
-  return pointerTo(window, x, y) && buttonDown(*window->getApp(), button) && buttonUp(*window->getApp(), button);
+inline void clickAt(FX::FXWindow* window, FXint x, FXint y, unsigned button = 1) {
+  pointerTo(window, x, y);
+  buttonDown(*window->getApp(), button);
+  buttonUp(*window->getApp(), button);
 }
 
-/// Presses and releases a key, named by its X key symbol ("Return",
-/// "space", "KP_Enter", "Escape", ...), to the window with the focus.
+/// Presses and releases a key, for the window with the focus.
 inline bool pressKey(FX::FXApp& app, const std::string& keysym) {
-  const bool ok = xdotool("key " + keysym);
+  if (!pressKeySym(app, keysym, true)) return false;
   settle(app);
-  return ok;
+  pressKeySym(app, keysym, false);
+  settle(app);
+  return true;
 }
 
 /// Saves the whole screen (popups included, which a window's own picture
