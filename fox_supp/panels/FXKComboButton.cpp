@@ -82,14 +82,17 @@ FXKComboButton::FXKComboButton(vfx::FXComposite* parent, const vfx::FXString& te
 FXKComboButton::~FXKComboButton() {
   // FOX's destructor takes the window off the display without calling this
   // class's destroy; the strips must not outlive the last button.
-  if (counted_) {
-    counted_ = false;
-    SharedStrips& shared = strips();
-    if (--shared.users == 0) {
-      delete shared.body;
-      delete shared.arrow;
-      shared.body = shared.arrow = nullptr;
-    }
+  releaseStrips();
+}
+
+void FXKComboButton::releaseStrips() {
+  if (!counted_) return;
+  counted_ = false;
+  SharedStrips& shared = strips();
+  if (--shared.users == 0) {
+    delete shared.body;
+    delete shared.arrow;
+    shared.body = shared.arrow = nullptr;
   }
 }
 
@@ -222,15 +225,7 @@ void FXKComboButton::create() {
 void FXKComboButton::destroy() {
   if (!id()) return;
   vfx::FXMenuButton::destroy();
-  if (counted_) {
-    counted_ = false;
-    SharedStrips& shared = strips();
-    if (--shared.users == 0) {
-      delete shared.body;
-      delete shared.arrow;
-      shared.body = shared.arrow = nullptr;
-    }
-  }
+  releaseStrips();
 }
 
 // --- Geometry and settings -----------------------------------------------

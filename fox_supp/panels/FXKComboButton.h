@@ -103,6 +103,8 @@ private:
   FXKComboButton& operator=(const FXKComboButton&) = delete;
 
   void drawContents(FX::FXDCWindow& dc);
+  /// Lets go of this button's hold on the shared strips.
+  void releaseStrips();
   bool isPostKey(vfx::FXuint code) const;
 
   State state_ = STATE_NORMAL;
