@@ -3,6 +3,7 @@
 #include <string>
 
 #include "browser_views/widgets/FXKExplorerBar.h"
+#include "tests/browser_views/widgets/fixed_size_block.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 #include "tests/platform/fox/fox_test_input.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -11,16 +12,7 @@ namespace {
 
 using velmora_test::app;
 
-class Block : public FX::FXFrame {
-public:
-  Block(FX::FXComposite* parent, FXint w, FXint h, FXuint hints = 0) : FX::FXFrame(parent, hints), w_(w), h_(h) {}
-  FXint getDefaultWidth() override { return w_; }
-  FXint getDefaultHeight() override { return h_; }
-  FXint getHeightForWidth(FXint) override { return h_; }
-
-private:
-  FXint w_, h_;
-};
+using velmora_test::Block;
 
 class ExplorerBar : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "browser_views/widgets/FXKExplorerPacker.h"
+#include "tests/browser_views/widgets/fixed_size_block.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 #include "tests/platform/fox/fox_test_input.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -12,19 +13,7 @@ namespace {
 
 using velmora_test::app;
 
-// A child of a fixed default size, filled with one colour.
-class Block : public FX::FXFrame {
-public:
-  Block(FX::FXComposite* parent, FXint w, FXint h, vfx::FXuint hints = 0, FXColor color = FXRGB(0x30, 0x60, 0xa0))
-      : FX::FXFrame(parent, hints), w_(w), h_(h) {
-    setBackColor(color);
-  }
-  FXint getDefaultWidth() override { return w_; }
-  FXint getDefaultHeight() override { return h_; }
-
-private:
-  FXint w_, h_;
-};
+using velmora_test::Block;
 
 class ExplorerPacker : public testing::Test {
 protected:
