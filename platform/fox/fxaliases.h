@@ -1,5 +1,6 @@
 // Names the toolkit spells otherwise than FOX 1.6 does, for the same classes.
 //
+// FXTooltip is FOX's FXToolTip, the application's tool-tip window.
 // FXToolbar is FOX's FXToolBar, a dock bar: its (parent, options, ...)
 // constructor makes the plain bar, which neither floats nor docks.
 #ifndef VFX_FXALIASES_H
@@ -14,6 +15,7 @@ using FXMenubar = FX::FXMenuBar;
 using FXStatusbar = FX::FXStatusBar;
 using FXStatusline = FX::FXStatusLine;
 using FXToolbar = FX::FXToolBar;
+using FXTooltip = FX::FXToolTip;
 
 }  // namespace vfx
 

@@ -62,17 +62,18 @@ set_property(GLOBAL PROPERTY VELMORA_CATALOGUE_FILES ${catalogue_outputs})
 
 add_custom_target(velmora_catalogues ALL DEPENDS ${catalogue_outputs})
 
-# velmora_append_catalogues(TARGET <program or module>): appends the build's
-# catalogue files to the target's archive under the names the module's
-# archive gives them, so a test program reads the languages as the module
-# does.
+# velmora_append_catalogues(TARGET <program or module> [DIR <folder>...]):
+# appends the build's catalogue files to the target's archive under the
+# names the module's archive gives them, so a test program reads the
+# languages as the module does; the files below each DIR join the same
+# archive (see velmora_append_resources).
 function(velmora_append_catalogues)
-  cmake_parse_arguments(ARG "" "TARGET" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET" "DIR" ${ARGN})
   get_property(files GLOBAL PROPERTY VELMORA_CATALOGUE_FILES)
   set(entries)
   foreach(file ${files})
     file(RELATIVE_PATH name ${VELMORA_CATALOGUE_DIR} ${file})
     list(APPEND entries "${name}=${file}")
   endforeach()
-  velmora_append_resources(TARGET ${ARG_TARGET} FILES ${entries} DEPENDS velmora_catalogues)
+  velmora_append_resources(TARGET ${ARG_TARGET} DIR ${ARG_DIR} FILES ${entries} DEPENDS velmora_catalogues)
 endfunction()

@@ -1,5 +1,5 @@
-// The toolkit's spellings of FOX's bars, and re-linking a window in front of
-// a sibling.
+// The toolkit's spellings of FOX's bars and tool tip, and re-linking a
+// window in front of a sibling.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -14,6 +14,7 @@ static_assert(std::is_same_v<vfx::FXMenubar, FX::FXMenuBar>);
 static_assert(std::is_same_v<vfx::FXStatusbar, FX::FXStatusBar>);
 static_assert(std::is_same_v<vfx::FXStatusline, FX::FXStatusLine>);
 static_assert(std::is_same_v<vfx::FXToolbar, FX::FXToolBar>);
+static_assert(std::is_same_v<vfx::FXTooltip, FX::FXToolTip>);
 
 std::vector<FX::FXWindow*> childrenOf(FX::FXComposite* parent) {
   std::vector<FX::FXWindow*> children;

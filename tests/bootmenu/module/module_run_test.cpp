@@ -1,0 +1,53 @@
+// The module run by the host on the sample medium: bootmenu_main returns 0,
+// the hand-off block is left as the loader gave it, and no settings file
+// appears in an empty home folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/host/host_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::runHostWith;
+using testing_support::scratchPath;
+
+const std::string Module = VELMORA_BINARY_DIR "/bin/bootmenu.so";
+
+TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
+  const fs::path home = scratchPath("home");
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const std::string scenario = scratchPath("scenario.ini");
+  std::ofstream(scenario, std::ios::binary) << "[loader]\n"
+                                               "reserved = 0xBEEF\n"
+                                               "flags = 0x00\n"
+                                               "command_line = \"root=/dev/ram0\"\n"
+                                               "[entries]\n"
+                                               "0 = continue\n"
+                                               "1 = linux\n"
+                                               "2 = memtest\n"
+                                               "[medium]\n"
+                                               "folder = " VELMORA_SOURCE_DIR "/examples/medium\n"
+                                               "[run]\n"
+                                               "timeout_seconds = 60\n"
+                                               "[environment]\n"
+                                               "HOME = "
+                                            << home.string() << "\n";
+  const std::string report = scratchPath("report.json");
+  testing_support::HostRun run = runHostWith({"--report", report, scenario, Module}, report);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.report["end_cause"], "returned");
+  EXPECT_EQ(run.report["module_result"], 0);
+  EXPECT_TRUE(run.report["chosen"].is_null());
+  EXPECT_EQ(run.report["block_writes"], 0);
+  EXPECT_EQ(run.report["block_after"], run.report["block_before"]);
+  EXPECT_EQ(run.report["bytes_after_block_intact"], true);
+  EXPECT_EQ(run.report["dos_memory_in_use"]["blocks"], 0);
+  EXPECT_TRUE(fs::is_empty(home));
+  fs::remove_all(home);
+}
+
+}  // namespace
