@@ -22,5 +22,14 @@
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/fxpngdecode.h"
 #include "platform/fox/fxscreenshot.h"
+#include "platform/fox/FXRect32.h"
+#include "platform/fox/FXRegion32.h"
+#include "platform/fox/FXDrawContext.h"
+#include "platform/fox/FXDocument.h"
+#include "platform/fox/fxstringvalue.h"
+#include "platform/fox/fxiconframe.h"
+#include "platform/fox/FXMenuEntry.h"
+#include "platform/fox/FXRefreshable.h"
+#include "platform/fox/FXSettingsWindow.h"
 
 #endif
