@@ -29,9 +29,9 @@ FX::FXIcon* FXKBrowser::propertiesIcon() {
 bool FXKBrowser::fillContextMenu(FX::FXMenuPane* pane, FXKBrowserItem* item) {
   if (!pane || !properties_ || !properties_->isCommandAvailable(ID_PROPERTIES)) return false;
   const char16_t* caption = Common::translateMessage(MSG_PROPERTIES);
-  auto* entry = new vfx::FXMenuEntry(pane, vfx::FXWString(caption ? caption : u""), propertiesIcon(), properties_,
-                                     ID_PROPERTIES, FX::MENU_AUTOGRAY);
-  entry->setViewControl(true);
+  auto* entry = new FX::FXMenuCommand(pane, vfx::fxhotkeylabel(vfx::FXWString(caption ? caption : u"")),
+                                      propertiesIcon(), properties_, ID_PROPERTIES, vfx::MENU_ENTRY);
+  vfx::fxsetviewcontrol(entry, true);
   entry->setUserData(item);
   if (pane->id()) entry->create();
   return true;

@@ -28,8 +28,13 @@
 #include "platform/fox/FXDocument.h"
 #include "platform/fox/fxstringvalue.h"
 #include "platform/fox/fxiconframe.h"
-#include "platform/fox/FXMenuEntry.h"
 #include "platform/fox/FXRefreshable.h"
 #include "platform/fox/FXSettingsWindow.h"
+#include "platform/fox/fxaliases.h"
+#include "platform/fox/fxfontcodes.h"
+#include "platform/fox/FXFont.h"
+#include "platform/fox/FXMainWindow.h"
+#include "platform/fox/FXWindowColors.h"
+#include "platform/fox/fxmenuentry.h"
 
 #endif

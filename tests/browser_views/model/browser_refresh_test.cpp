@@ -183,10 +183,10 @@ TEST(PropertiesEntry, OnlyWithAnAvailableHandlerAndWithOneIcon) {
   ASSERT_TRUE(model->fillContextMenu(pane, &a));
   ASSERT_TRUE(model->fillContextMenu(pane, &a));
   ASSERT_EQ(pane->numChildren(), 2);
-  auto* first = dynamic_cast<vfx::FXMenuEntry*>(pane->childAtIndex(0));
-  auto* second = dynamic_cast<vfx::FXMenuEntry*>(pane->childAtIndex(1));
+  auto* first = dynamic_cast<FX::FXMenuCommand*>(pane->childAtIndex(0));
+  auto* second = dynamic_cast<FX::FXMenuCommand*>(pane->childAtIndex(1));
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->isViewControl());
+  EXPECT_TRUE(vfx::fxisviewcontrol(first));
   EXPECT_EQ(first->getText(), FX::FXString("Properties"));
   EXPECT_EQ(first->getHelpText(), FX::FXString("Display the properties of the selected item."));
   EXPECT_EQ(first->getSelector(), static_cast<vfx::FXSelector>(FXKBrowser::ID_PROPERTIES));

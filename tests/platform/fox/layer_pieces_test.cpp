@@ -1,6 +1,5 @@
 // Small pieces of the layer for the views: the document base, texts handed
-// to FOX's widgets, single frames of picture strips and menu entries with a
-// view-control mark.
+// to FOX's widgets and single frames of picture strips.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,24 +54,6 @@ TEST(IconFrame, CutsOneFrameOfAStrip) {
   EXPECT_EQ(vfx::fxiconframe(&app, &strip, 0, 7), nullptr);  // not tall enough
   FX::FXIcon bare(&app, nullptr, 0, 0, 2, 6);
   EXPECT_EQ(vfx::fxiconframe(&app, &bare, 0), nullptr);
-}
-
-TEST(MenuEntry, KeepsTheViewControlMark) {
-  auto& app = vfx_test::app();
-  auto* owner = new FX::FXMainWindow(&app, "menus");
-  auto* pane = new FX::FXMenuPane(owner);
-  auto* entry = new vfx::FXMenuEntry(pane, vfx::FXWString(u"Propert\u2382ies\t\tDisplay the properties."), nullptr,
-                                     nullptr, 62, FX::MENU_AUTOGRAY);
-  EXPECT_FALSE(entry->isViewControl());
-  entry->setViewControl(true);
-  EXPECT_TRUE(entry->isViewControl());
-  EXPECT_EQ(entry->getText(), FX::FXString("Properties"));  // FOX keeps the hot key apart
-  EXPECT_EQ(entry->getHelpText(), FX::FXString("Display the properties."));
-  EXPECT_EQ(entry->getSelector(), 62u);
-  entry->setViewControl(false);
-  EXPECT_FALSE(entry->isViewControl());
-  delete pane;
-  delete owner;
 }
 
 }  // namespace
