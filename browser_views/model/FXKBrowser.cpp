@@ -317,30 +317,27 @@ void FXKBrowser::listRemoveDescendants(FXKItemList& l, FXKBrowserItem* item) {
 
 // --- Current and secondary item ------------------------------------------------------
 
-FXKBrowserItem* FXKBrowser::setCurrentItem(FXKBrowserItem* item, bool notify, vfx::FXuint flags) {
+FXKBrowserItem* FXKBrowser::replaceItem(FXKBrowserItem*& slot, FXKBrowserItem* item, bool notify, vfx::FXint kind,
+                                        vfx::FXuint flags) {
   FXKBrowserHold hold(this);
-  // The copy is made first: the argument may be the current item itself.
+  // The copy is made first: the argument may be the stored item itself.
   FXKBrowserItem* fresh = item ? item->clone() : nullptr;
-  delete current_;
-  current_ = fresh;
+  delete slot;
+  slot = fresh;
   if (notify) {
-    lastChange_ = BrowserChange{current_, LIST_NONE, CHANGE_CURRENT};
-    tellTarget(current_);
+    lastChange_ = BrowserChange{slot, LIST_NONE, kind};
+    tellTarget(slot);
     refresh(flags);
   }
-  return current_;
+  return slot;
+}
+
+FXKBrowserItem* FXKBrowser::setCurrentItem(FXKBrowserItem* item, bool notify, vfx::FXuint flags) {
+  return replaceItem(current_, item, notify, CHANGE_CURRENT, flags);
 }
 
 void FXKBrowser::setSecondaryItem(FXKBrowserItem* item, bool notify) {
-  FXKBrowserHold hold(this);
-  FXKBrowserItem* fresh = item ? item->clone() : nullptr;
-  delete secondary_;
-  secondary_ = fresh;
-  if (notify) {
-    lastChange_ = BrowserChange{secondary_, LIST_NONE, CHANGE_SECONDARY};
-    tellTarget(secondary_);
-    refresh(REFRESH_CURRENT);
-  }
+  replaceItem(secondary_, item, notify, CHANGE_SECONDARY, REFRESH_CURRENT);
 }
 
 void FXKBrowser::setItemInList(vfx::FXint n, FXKBrowserItem* item, bool add, bool notify) {

@@ -261,6 +261,10 @@ protected:
 
 private:
   void announce(FXKItemList& list, FXKBrowserItem* item, vfx::FXint kind);
+  /// Stores a copy of `item` in `slot` (the current or the secondary item)
+  /// and announces it as `kind` when asked.
+  FXKBrowserItem* replaceItem(FXKBrowserItem*& slot, FXKBrowserItem* item, bool notify, vfx::FXint kind,
+                              vfx::FXuint flags);
   void tellTarget(FXKBrowserItem* item);
   void postRefresh();
   void pruneLists();
