@@ -31,6 +31,7 @@
 #include "platform/fox/fxiconframe.h"
 #include "platform/fox/FXRefreshable.h"
 #include "platform/fox/FXSettingsWindow.h"
+#include "platform/fox/fxheaderswap.h"
 #include "platform/fox/fxaliases.h"
 #include "platform/fox/fxfontcodes.h"
 #include "platform/fox/FXFont.h"
