@@ -21,6 +21,16 @@ bool FXKContainer::hasChild(const FXKTerminal* element) const {
   return element && element->parent_ == this;
 }
 
+bool FXKContainer::setChildOrder(const std::vector<FXKTerminal*>& order) {
+  if (order.size() != children_.size()) return false;
+  std::vector<FXKTerminal*> a = order, b = children_;
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  if (a != b) return false;
+  children_ = order;
+  return true;
+}
+
 // A walk goes over a copy of the children: a child deleted meanwhile through
 // the tree has left the list (its parent is then another) and stays
 // allocated until the walk ends.

@@ -51,6 +51,9 @@ public:
   /// The children, front first.
   const std::vector<FXKTerminal*>& getChildren() const { return children_; }
   bool hasChild(const FXKTerminal* element) const;
+  /// Puts the children in the order of `order`, which must hold each child
+  /// once and nothing else; otherwise nothing changes.
+  bool setChildOrder(const std::vector<FXKTerminal*>& order);
 
 protected:
   friend class FXKContainerWindow;
