@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/common/error_blob.h"
+#include "core/include/file/host_file_error.h"
 #include "core/include/file/o_file.h"
 #include "platform/osfiles/osfiles_api.h"
 
@@ -37,16 +37,9 @@ class OSFileWriter : public o_file {
   void StoreFailure(const Common::SourceLocation& where) {
     unsigned char* blob = nullptr;
     uint32_t length = 0;
-    if (file_->GetError(&blob, &length) && blob) {
-      std::unique_ptr<unsigned char[]> owned(blob);
-      Common::ErrorRecord* chain = nullptr;
-      Common::ParseErrorChain(chain, blob, length);
-      if (chain) {
-        SetError(Common::ErrorRecordRef(chain));
-        return;
-      }
-    }
-    StoreErrorIfNone(where, Common::kErrorWriteFailed, Common::Msg::FileWriteError);
+    if (!file_->GetError(&blob, &length)) blob = nullptr;
+    StoreHostFileFailure(*this, blob, length, where, Common::kErrorWriteFailed,
+                         Common::Msg::FileWriteError);
   }
 
   OSFiles::WritableFile* file_;

@@ -18,23 +18,14 @@
 #include "core/include/file/o_file.h"
 #include "fox_supp/settings/FXKRegistry.h"
 #include "platform/osfiles/control/medium_control.h"
+#include "tests/platform/fox/fox_test_settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Entries = std::map<std::string, std::map<std::string, std::string>>;
-
-Entries entriesOf(FX::FXSettings& store) {
-  Entries entries;
-  for (FXint s = store.first(); s < store.size(); s = store.next(s)) {
-    FX::FXStringDict* section = store.data(s);
-    auto& out = entries[store.key(s)];
-    for (FXint e = section->first(); e < section->size(); e = section->next(e))
-      out[section->key(e)] = section->data(e);
-  }
-  return entries;
-}
+using Entries = vfx_test::SettingsEntries;
+using vfx_test::entriesOf;
 
 // The store bound to "\velmora.ini" of the test medium.
 class MediumRegistry : public FXKRegistry {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/fox/vfx.h"
+#include "tests/platform/fox/fox_test_settings.h"
 
 namespace {
 
@@ -145,18 +146,8 @@ private:
   std::size_t position_ = 0;
 };
 
-using Entries = std::map<std::string, std::map<std::string, std::string>>;
-
-Entries entriesOf(FX::FXSettings& store) {
-  Entries entries;
-  for (FXint s = store.first(); s < store.size(); s = store.next(s)) {
-    FX::FXStringDict* section = store.data(s);
-    auto& out = entries[store.key(s)];
-    for (FXint e = section->first(); e < section->size(); e = section->next(e))
-      out[section->key(e)] = section->data(e);
-  }
-  return entries;
-}
+using Entries = vfx_test::SettingsEntries;
+using vfx_test::entriesOf;
 
 Entries parse(const std::string& text) {
   MemoryRegistry store;
