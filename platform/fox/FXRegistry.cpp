@@ -47,8 +47,11 @@ bool FXRegistry::parseFile(const FXWString& path, bool mark) {
         group = insert(line.name.c_str());
         break;
       case FXSettingsLine::ENTRY:
-        // An entry before any section has nowhere to go.
-        if (group) group->replace(line.name.c_str(), line.value.c_str(), mark);
+        // An entry before any section has nowhere to go. One whose bytes
+        // would grow too long for a line when written escaped is not taken
+        // either: it could not be kept.
+        if (group && line.name.size() + 1 + fxenquotesetting(line.value).size() < room)
+          group->replace(line.name.c_str(), line.value.c_str(), mark);
         break;
       case FXSettingsLine::DAMAGED:
       case FXSettingsLine::NOTHING:
@@ -63,18 +66,23 @@ bool FXRegistry::unparseFile(const FXWString& path) {
   uni_file slot;
   openFileForWrite(slot, path);
   if (!slot.file) return false;
+  // A line the parser would drop is not written: an entry whose quoted value
+  // grew too long would vanish, and the entries under a dropped header would
+  // be read into the section before it.
+  const auto readable = [](const std::string& line) { return line.size() < MAXLINE - 1; };
   bool ok = true;
   for (FXint s = first(); ok && s < size(); s = next(s)) {
     FX::FXStringDict* section = data(s);
     const std::string name = key(s) ? key(s) : "";
-    if (!section || !fxwritablesectionname(name)) continue;
-    ok = writeToFile(("[" + name + "]").c_str(), slot) && writeEmptyLine(slot);
+    const std::string header = "[" + name + "]";
+    if (!section || !fxwritablesectionname(name) || !readable(header)) continue;
+    ok = writeToFile(header.c_str(), slot) && writeEmptyLine(slot);
     for (FXint e = section->first(); ok && e < section->size(); e = section->next(e)) {
       const std::string entryKey = section->key(e) ? section->key(e) : "";
       if (!fxwritablesettingkey(entryKey)) continue;
       const char* value = section->data(e);
-      ok = writeToFile((entryKey + "=" + fxenquotesetting(value ? value : "")).c_str(), slot) &&
-           writeEmptyLine(slot);
+      const std::string line = entryKey + "=" + fxenquotesetting(value ? value : "");
+      if (readable(line)) ok = writeToFile(line.c_str(), slot) && writeEmptyLine(slot);
     }
     if (ok) ok = writeEmptyLine(slot);
   }

@@ -12,7 +12,8 @@
 // it is initialised and writes it, when modified, once when it is destroyed.
 //
 // A line that fills the parser's buffer (MAXLINE bytes, its end included) is
-// dropped with the rest of its line; a NUL byte ends what is read of a line.
+// dropped with the rest of its line, and so is an entry that would not fit
+// in a line once written escaped; a NUL byte ends what is read of a line.
 // Damaged lines are skipped (after a damaged section header, entries still go
 // to the section before it, as in FOX), and a later duplicate key wins.
 #ifndef VFX_FXREGISTRY_H
@@ -48,8 +49,9 @@ public:
   bool parseFile(const FXWString& path, bool mark);
 
   /// Writes every entry of the store as settings text to `path`. False when
-  /// the file does not open or a write fails. Sections and keys that could
-  /// not be read back as themselves are left out.
+  /// the file does not open or a write fails. Sections and entries that
+  /// could not be read back as themselves are left out: odd names and keys,
+  /// and lines too long for the parser.
   bool unparseFile(const FXWString& path);
 
 protected:

@@ -190,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"lineOfExactlyTheRoom", "[S]\n" + std::string(4095, 'y') + "\nb=2\n", {{"S", {{"b", "2"}}}}},
         DamageCase{"longestLineTaken", "[S]\nk=" + std::string(4092, 'z') + "\n",
                    {{"S", {{"k", std::string(4092, 'z')}}}}},
+        DamageCase{"entryTooLongOnceEscaped", "[S]\na=1\nk=" + std::string(1100, '\x7F') + "\nb=2\n",
+                   {{"S", {{"a", "1"}, {"b", "2"}}}}},
         DamageCase{"laterDuplicateWins", "[S]\nk=1\n[T]\nk=t\n[S]\nk=2\n", {{"S", {{"k", "2"}}}, {"T", {{"k", "t"}}}}},
         DamageCase{"lastLineWithoutLineFeed", "[S]\nk=v", {{"S", {{"k", "v"}}}}},
         DamageCase{"emptyFile", "", {}}),
@@ -214,8 +216,12 @@ TEST(SettingsStore, SectionsAndKeysThatCannotBeReadBackAreLeftOut) {
   store.writeStringEntry("S", "a=b", "2");
   store.writeStringEntry("S", "x\n[T]\ny", "3");
   store.writeStringEntry("A]B", "k", "4");
+  // Short enough to be read, too long once its bytes are written escaped.
+  store.writeStringEntry("S", "escaped", std::string(2000, '\xFF').c_str());
+  store.writeStringEntry("S", "k", std::string(4092, 'x').c_str());
+  store.writeStringEntry(std::string(4094, 'L').c_str(), "k", "5");
   EXPECT_TRUE(store.unparseFile("settings.ini"));
-  EXPECT_EQ((Entries{{"S", {{"good", "1"}}}}), parse(store.written));
+  EXPECT_EQ((Entries{{"S", {{"good", "1"}, {"k", std::string(4092, 'x')}}}}), parse(store.written));
 }
 
 TEST(SettingsStore, AFileThatDoesNotOpenIsReportedAndChangesNothing) {
