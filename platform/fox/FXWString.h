@@ -62,6 +62,10 @@ public:
   /// when given, receives the index of the first unit not read (0 when no
   /// digit was read).
   FXuint getUnsignedValue(FXint radix = 0, FXint* end = nullptr) const;
+
+  /// The low byte of each unit, in order: for names known to be ASCII
+  /// (resource and file names).
+  std::string extract() const;
 };
 
 /// How WideToChar narrows a wide string.
