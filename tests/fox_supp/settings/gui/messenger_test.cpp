@@ -44,13 +44,6 @@ private:
   FX::FXWindow* window_;
 };
 
-void postLater(const std::function<void()>& post) {
-  std::thread([post] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    post();
-  }).detach();
-}
-
 TEST(Messenger, ADialogClosesWithZeroWhenAnotherThreadPostsItsKey) {
   RecordingMessenger messenger;
   auto* dialog = new vfx::FXDialogBox(&app(), "Waiting for a close");
