@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <map>
@@ -155,7 +157,7 @@ const RejectCase kRejects[] = {
 class CatalogueRejectTest : public MessageCatalogueTest,
                             public ::testing::WithParamInterface<RejectCase> {};
 
-TEST_P(CatalogueRejectTest, FileIsRefusedAndCurrentTableStays) {
+TEST_P(CatalogueRejectTest, FileIsRefusedAndEnglishBecomesCurrent) {
   std::vector<unsigned char> file = MakeCatalogue({{Msg::LanguageName, u"Broken"}});
   GetParam().spoil(file);
   EXPECT_EQ(CatalogueTable::Check(file.data(), file.size()), GetParam().verdict);
@@ -164,10 +166,14 @@ TEST_P(CatalogueRejectTest, FileIsRefusedAndCurrentTableStays) {
   EXPECT_FALSE(Install(file));
   EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"English US");
 
-  // From a loaded language.
+  // From a loaded language: English, not the language before, and what that
+  // one handed out stays readable.
   ASSERT_TRUE(Install(MakeCatalogue({{Msg::LanguageName, u"Deutsch"}})));
+  const char16_t* german = translateMessage(Msg::LanguageName);
   EXPECT_FALSE(Install(file));
-  EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"Deutsch");
+  EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"English US");
+  EXPECT_EQ(CurrentCatalogue().bytes(), BuiltinCatalogue().bytes());
+  EXPECT_EQ(std::u16string(german), u"Deutsch");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rejects, CatalogueRejectTest, ::testing::ValuesIn(kRejects),
@@ -272,6 +278,20 @@ TEST_F(MessageCatalogueTest, DamagedFilesAreEitherRefusedOrReadableThroughout) {
   // Some damage leaves a usable file (a changed text, an offset moved to
   // another text): those paths ran too.
   EXPECT_GT(accepted, 0);
+}
+
+// The first lookup subscribes to the resource layer's language events; the
+// caller's errno is the same afterwards. A process of its own, so that the
+// lookup is its first.
+void FirstLookupKeepsErrno() {
+  errno = 4242;
+  const char16_t* text = translateMessage(Msg::LanguageName);
+  std::_Exit(text != nullptr && errno == 4242 ? 0 : 1);
+}
+
+TEST(MessageCatalogueDeathTest, TheFirstLookupLeavesErrnoAsItWas) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FirstLookupKeepsErrno(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LanguageListTest, SplitsAtEveryCommaAndKeepsTheLastPiece) {
