@@ -62,6 +62,12 @@ public:
   /// when given, receives the index of the first unit not read (0 when no
   /// digit was read).
   FXuint getUnsignedValue(FXint radix = 0, FXint* end = nullptr) const;
+
+  /// The null string: no text at all, distinct from the empty one (ICU's
+  /// bogus state), for an argument that means "any" or "none given". Copies
+  /// of it are null too.
+  static const FXWString null;
+  bool isNull() const { return isBogus(); }
 };
 
 /// How WideToChar narrows a wide string.

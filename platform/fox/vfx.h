@@ -21,6 +21,7 @@
 #include "platform/fox/FXPNGImage.h"
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/fxpngdecode.h"
+#include "platform/fox/fxpicture.h"
 #include "platform/fox/fxscreenshot.h"
 
 #endif
