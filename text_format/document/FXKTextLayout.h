@@ -35,8 +35,9 @@
 #include "text_format/document/TextRect.h"
 #include "text_format/document/TextState.h"
 
+#include "text_format/markup/FormatContext.h"
+
 class FXKTextFormat;
-struct FormatContext;
 #include "text_format/document/StyleClass.h"
 
 /// The limits of one document (setText answers false when one cut
@@ -158,6 +159,8 @@ public:
   void setRunState(int position, const TextState& state);
   void setVariable(const vfx::FXWString& name, const vfx::FXWString& value);
   bool handleCommand(int command, FormatContext& context);
+  /// A context for a tag read at the text end, with the given tokens.
+  FormatContext formatContext(vfx::FXWString* tokens, int last = 0);
 
   // --- Entries ---------------------------------------------------------
 

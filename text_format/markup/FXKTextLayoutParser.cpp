@@ -125,7 +125,7 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
         continue;
       } else if (n >= 3 && c == u';') {
         std::uint64_t value = 0;
-        const vfx::FXWString digits(s.reference, 1);
+        const vfx::FXWString digits(s.reference.tempSubString(1));
         Common::ParseNumberText(value, std::u16string_view(digits.getBuffer(), digits.length()), 10);
         const char16_t unit = static_cast<char16_t>(value & 0xFFFF);
         // The engine's own marks cannot be written: such a reference stays
@@ -194,14 +194,7 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
 
 bool FXKTextLayout::processTagText(const char16_t* tag, int count) {
   vfx::FXWString tokens[kMaxTagTokens];
-  FormatContext context;
-  context.layout = this;
-  context.state = &currentState_;
-  context.tokens = tokens;
-  context.currentBox = &currentBox_;
-  context.position = text_.length();
-  context.currentAnchor = &currentAnchor_;
-  context.currentLink = &currentLink_;
+  FormatContext context = formatContext(tokens);
   const int command = TagRegistry::processTag(tag, count, context, tokens);
   return handleCommand(command, context);
 }
@@ -218,6 +211,19 @@ bool FXKTextLayout::handleCommand(int command, FormatContext& context) {
   }
   setRunState(-1, *context.state);
   return blockEnd;
+}
+
+FormatContext FXKTextLayout::formatContext(vfx::FXWString* tokens, int last) {
+  FormatContext context;
+  context.layout = this;
+  context.state = &currentState_;
+  context.tokens = tokens;
+  context.last = last;
+  context.currentBox = &currentBox_;
+  context.position = text_.length();
+  context.currentAnchor = &currentAnchor_;
+  context.currentLink = &currentLink_;
+  return context;
 }
 
 int FXKTextLayout::appendLineBreak(int position) {
