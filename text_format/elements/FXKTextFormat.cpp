@@ -1,6 +1,7 @@
 #include "text_format/elements/FXKTextFormat.h"
 
 #include <algorithm>
+#include <string>
 
 #include "text_format/document/TextBox.h"
 
@@ -11,21 +12,34 @@ vfx::FXWString FXKTextFormat::getAttribute(const FormatContext& context, const v
   return fallback;
 }
 
-bool FXKTextFormat::hasAttribute(const FormatContext& context, const vfx::FXWString& name) {
+bool FXKTextFormat::is(const vfx::FXWString& token, const char16_t* name) {
+  const int length = static_cast<int>(std::char_traits<char16_t>::length(name));
+  return token.length() == length && token.compare(0, length, name, 0, length) == 0;
+}
+
+int FXKTextFormat::findAttribute(const FormatContext& context, const char16_t* name) {
   for (int i = 0; i < context.last; ++i)
-    if (context.tokens[i] == name) return true;
-  return false;
+    if (is(context.tokens[i], name)) return i + 1;
+  return 0;
 }
 
-std::string FXKTextFormat::getAttributeString(const FormatContext& context, const vfx::FXWString& name,
+vfx::FXWString FXKTextFormat::getAttribute(const FormatContext& context, const char16_t* name,
+                                           const vfx::FXWString& fallback) {
+  const int at = findAttribute(context, name);
+  return at ? context.tokens[at] : fallback;
+}
+
+std::string FXKTextFormat::getAttributeString(const FormatContext& context, const char16_t* name,
                                               const char* fallback) {
-  if (!hasAttribute(context, name)) return fallback ? fallback : "";
-  return vfx::WideToChar(getAttribute(context, name));
+  const int at = findAttribute(context, name);
+  if (!at) return fallback ? fallback : "";
+  return vfx::WideToChar(context.tokens[at]);
 }
 
-FXuint FXKTextFormat::getSizeAttribute(FormatContext& context, const vfx::FXWString& name, FXuint fallback) {
-  if (!hasAttribute(context, name)) return fallback;
-  return parseSize(context, getAttribute(context, name));
+FXuint FXKTextFormat::getSizeAttribute(FormatContext& context, const char16_t* name, FXuint fallback) {
+  const int at = findAttribute(context, name);
+  if (!at) return fallback;
+  return parseSize(context, context.tokens[at]);
 }
 
 FXuint FXKTextFormat::boundedNumber(const vfx::FXWString& value, FXuint limit) {
@@ -55,5 +69,5 @@ void FXKTextFormat::insertPrimitive(FormatContext& context, FXKTextLayout::primi
 }
 
 bool FXKTextFormat::isTrueValue(const vfx::FXWString& value) {
-  return value == vfx::FXWString(u"true") || value.getUnsignedValue(0) != 0;
+  return is(value, u"true") || value.getUnsignedValue(0) != 0;
 }

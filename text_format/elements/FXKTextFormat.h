@@ -25,14 +25,23 @@ public:
   /// The value after the first token equal to `name`, or `fallback`.
   static vfx::FXWString getAttribute(const FormatContext& context, const vfx::FXWString& name,
                                      const vfx::FXWString& fallback = vfx::FXWString());
+  /// The same by a name written in the code, compared where it stands.
+  static vfx::FXWString getAttribute(const FormatContext& context, const char16_t* name,
+                                     const vfx::FXWString& fallback = vfx::FXWString());
+  /// The index of the value after the first token equal to `name`; 0 when
+  /// there is none.
+  static int findAttribute(const FormatContext& context, const char16_t* name);
+  /// Whether `token` holds exactly `name`.
+  static bool is(const vfx::FXWString& token, const char16_t* name);
   /// Whether a token equal to `name` has a value after it.
-  static bool hasAttribute(const FormatContext& context, const vfx::FXWString& name);
+  static bool hasAttribute(const FormatContext& context, const char16_t* name) {
+    return findAttribute(context, name) != 0;
+  }
   /// The value as 8-bit text; an absent attribute gives `fallback`.
-  static std::string getAttributeString(const FormatContext& context, const vfx::FXWString& name,
-                                        const char* fallback);
+  static std::string getAttributeString(const FormatContext& context, const char16_t* name, const char* fallback);
   /// A size through parseSize; `fallback` (and the unit left alone) when
   /// the attribute is absent.
-  static FXuint getSizeAttribute(FormatContext& context, const vfx::FXWString& name, FXuint fallback);
+  static FXuint getSizeAttribute(FormatContext& context, const char16_t* name, FXuint fallback);
   /// The number at the start of `value` (saturated at the markup's largest
   /// size); a "pt" or "px" suffix sets the unit of the current box.
   static FXuint parseSize(FormatContext& context, const vfx::FXWString& value);

@@ -25,7 +25,7 @@ FXColor hexDigits(const vfx::FXWString& value, int from) {
 bool isColourAttribute(const vfx::FXWString& name) {
   for (const char16_t* known : {u"value", u"backcolor", u"bgcolor", u"bgcolor-gradient-1", u"bgcolor-gradient-2",
                                 u"bgcolor-hover", u"font-color", u"textcolor", u"color", u"font-color-hover"})
-    if (name == vfx::FXWString(known)) return true;
+    if (FXKTextFormat::is(name, known)) return true;
   return false;
 }
 
@@ -50,7 +50,7 @@ bool FXKTextFormatColor::parseColorAttributes(const FormatContext& context, FXCo
     const vfx::FXWString& attribute = context.tokens[i];
     if (!name.isNull() && attribute != name) continue;
     const vfx::FXWString& value = context.tokens[i + 1];
-    if (attribute == vfx::FXWString(u"stock")) {
+    if (is(attribute, u"stock")) {
       vfx::FXApp* app = appOf(context);
       const FXint index = app ? app->registerStockColor(vfx::WideToChar(value), false) : -1;
       if (index < 0) continue;

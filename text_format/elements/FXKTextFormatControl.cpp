@@ -27,9 +27,9 @@ int FXKTextFormatControl::open(FormatContext& context) {
   else
     widget = new FX::FXButton(owner, title.toFXString(), nullptr, target, selector, kButtonOptions, 0, 0, 0, 0, 4, 4,
                               2, 2);
-  FXuint fill = getAttribute(context, u"valign") == vfx::FXWString(u"height") ? Control::FILL_HEIGHT : 0;
+  FXuint fill = is(getAttribute(context, u"valign"), u"height") ? Control::FILL_HEIGHT : 0;
   const vfx::FXWString align = getAttribute(context, u"align", getAttribute(context, u"halign"));
-  if (align == vfx::FXWString(u"width")) fill |= Control::FILL_WIDTH;
+  if (is(align, u"width")) fill |= Control::FILL_WIDTH;
   // The text view finds the controls it moves when it scrolls by this mark.
   widget->setUserData(reinterpret_cast<void*>(1));
   auto* control = new Control(widget);

@@ -15,7 +15,7 @@ int speedOf(const vfx::FXWString& value) {
 }  // namespace
 
 bool FXKTextFormatGrahpicAobject::parseState(const FormatContext& context) {
-  if (getAttribute(context, u"state") == vfx::FXWString(u"disabled")) return false;
+  if (is(getAttribute(context, u"state"), u"disabled")) return false;
   const vfx::FXWString enabled = getAttribute(context, u"enabled");
   if (!enabled.isEmpty()) return isTrueValue(enabled);
   const vfx::FXWString disabled = getAttribute(context, u"disabled");
@@ -67,9 +67,9 @@ int FXKTextFormatAnimation::open(FormatContext& context) {
   for (int i = 1; i < context.last; i += 2) {
     const vfx::FXWString& name = context.tokens[i];
     const vfx::FXWString& value = context.tokens[i + 1];
-    if (name == vfx::FXWString(u"width")) frameWidth = static_cast<int>(parseSize(context, value));
-    else if (name == vfx::FXWString(u"height")) frameHeight = static_cast<int>(parseSize(context, value));
-    else if (name == vfx::FXWString(u"speed")) {
+    if (is(name, u"width")) frameWidth = static_cast<int>(parseSize(context, value));
+    else if (is(name, u"height")) frameHeight = static_cast<int>(parseSize(context, value));
+    else if (is(name, u"speed")) {
       parseSize(context, value);
       speed = speedOf(value);
     }

@@ -5,7 +5,7 @@
 int FXKTextFormatIndent::open(FormatContext& context) {
   TextState& state = *context.state;
   for (int i = 1; i < context.last; i += 2) {
-    if (context.tokens[i] != vfx::FXWString(u"value")) continue;
+    if (!is(context.tokens[i], u"value")) continue;
     const vfx::FXWString& value = context.tokens[i + 1];
     state.indent = static_cast<int>(boundedNumber(value, FXKTextLayout::kMaxMarkupSize));
     if (state.indent == 0) continue;

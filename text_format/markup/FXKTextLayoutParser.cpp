@@ -74,9 +74,22 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
   auto plainBlank = [this] {
     if (plainText_.isEmpty() || plainText_.charAt(plainText_.length() - 1) != u' ') plainText_.append(u' ');
   };
-  auto writeText = [&](char16_t c) {
-    text_.append(c);
-    plainText_.append(c);
+  // Characters that go to the text as they stand are written a stretch at
+  // a time: everything else that writes to the text or reads its length
+  // flushes the stretch first.
+  int stretchStart = 0, stretchEnd = 0;
+  auto flushText = [&] {
+    if (stretchEnd == stretchStart) return;
+    text_.append(m + stretchStart, stretchEnd - stretchStart);
+    plainText_.append(m + stretchStart, stretchEnd - stretchStart);
+    stretchStart = stretchEnd;
+  };
+  auto writeText = [&](int at) {
+    if (stretchEnd != at) {
+      flushText();
+      stretchStart = at;
+    }
+    stretchEnd = at + 1;
   };
   // A reference that does not complete is written as it stood, except in a
   // tooltip, whose text goes nowhere but the tooltip.
@@ -113,6 +126,7 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
     const char16_t c = m[i];
     if (s.inTooltip) s.tooltipText.append(c);
     if (s.inReference) {
+      flushText();
       const int n = s.reference.length();
       if (n == 0) {
         if (c == u'#') {
@@ -143,6 +157,7 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
         flushReference();
       }
     }
+    if ((c == u'<' || c == u'>' || c == u'&' || c == LineFeed || c == LiteralQuote) && !s.inTag) flushText();
     if (c == u'<' && !s.literal) {
       // A second "<" ends the open tag and is consumed.
       if (s.inTag)
@@ -182,18 +197,22 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
     s.lineState = kAfterText;
     if (s.inTag || s.inTooltip) continue;
     if ((c == u'<' || c == u'>') && s.literal) {
+      flushText();
       text_.append(c);
       plainBlank();
       continue;
     }
-    writeText(c);
+    writeText(i);
   }
+  flushText();
   finishText();
   return limitsHit_ == 0;
 }
 
 bool FXKTextLayout::processTagText(const char16_t* tag, int count) {
-  vfx::FXWString tokens[kMaxTagTokens];
+  // One tag at a time is cut into tokens, on the GUI thread only: the
+  // token strings keep their buffers from tag to tag.
+  static vfx::FXWString tokens[kMaxTagTokens];
   FormatContext context = formatContext(tokens);
   const int command = TagRegistry::processTag(tag, count, context, tokens);
   return handleCommand(command, context);
@@ -282,9 +301,11 @@ int FXKTextLayout::insertPrimitive(int position, primitive* object) {
 
 void FXKTextLayout::setRunState(int position, const TextState& state) {
   if (position < 0) position = text_.length();
-  TextState& run = styleRuns_[position];
-  run = state;
-  run.hoverId = position;
+  // Runs are recorded in text order: a new one goes at the end.
+  auto it = styleRuns_.empty() || styleRuns_.rbegin()->first < position
+                ? styleRuns_.emplace_hint(styleRuns_.end(), position, state)
+                : styleRuns_.insert_or_assign(position, state).first;
+  it->second.hoverId = position;
 }
 
 void FXKTextLayout::setVariable(const vfx::FXWString& name, const vfx::FXWString& value) {

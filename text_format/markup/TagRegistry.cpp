@@ -43,6 +43,22 @@ void addAll(std::initializer_list<const char16_t*> names, Args... args) {
 constexpr char16_t kBlank = u' ';
 constexpr char16_t kEquals = u'=';
 
+// Names are ASCII but for what markup may put there: those are lowered
+// without a locale's rules, the rest by the root locale's.
+void lowerName(vfx::FXWString& name) {
+  for (int i = 0; i < name.length(); ++i) {
+    const char16_t c = name.charAt(i);
+    if (c >= 0x80) {
+      name.toLower(icu::Locale::getRoot());
+      return;
+    }
+  }
+  for (int i = 0; i < name.length(); ++i) {
+    const char16_t c = name.charAt(i);
+    if (c >= u'A' && c <= u'Z') name.setCharAt(i, static_cast<char16_t>(c + 32));
+  }
+}
+
 bool isQuote(char16_t c) { return c == u'\'' || c == u'"' || c == 0xF800; }
 
 }  // namespace
@@ -110,7 +126,8 @@ const std::map<vfx::FXWString, FXKTextFormat*>& TagRegistry::names() { return re
 FXKTextFormat*& TagRegistry::registrySlot(const vfx::FXWString& name) { return registry().names[name]; }
 
 int TagRegistry::processTag(const char16_t* tag, int count, FormatContext& context, vfx::FXWString* tokens) {
-  for (int i = 0; i < kMaxTagTokens; ++i) tokens[i].remove();
+  for (int i = 0; i < kMaxTagTokens; ++i)
+    if (!tokens[i].isEmpty()) tokens[i].remove();
   int last = 0;
   const bool closing = count > 0 && tag[0] == u'/';
   bool selfClosing = false;
@@ -121,22 +138,31 @@ int TagRegistry::processTag(const char16_t* tag, int count, FormatContext& conte
       --count;
       selfClosing = true;
     }
+    // Characters are taken a span at a time: a span ends at a separator or
+    // a quote character, which is never stored.
     char16_t quote = 0;
-    for (int k = 0; k < count; ++k) {
+    int span = 0;
+    auto takeSpan = [&](int end) {
+      if (end > span) tokens[last].append(tag + span, end - span);
+      span = end + 1;
+    };
+    int k = 0;
+    for (; k < count; ++k) {
       const char16_t c = tag[k];
       if (!quote && (c == kBlank || c == kEquals)) {
+        takeSpan(k);
         if (last == kMaxTagTokens - 1) break;
         ++last;
         continue;
       }
       if (isQuote(c) && (!quote || quote == c)) {
+        takeSpan(k);
         quote = quote ? 0 : c;
-        continue;
       }
-      tokens[last].append(c);
     }
+    if (k == count) takeSpan(count);
   }
-  tokens[0].toLower(icu::Locale::getRoot());
+  lowerName(tokens[0]);
   tokens[0].trim();
   FXKTextFormat* element = find(tokens[0]);
   if (!element) return FORMAT_UNKNOWN;
