@@ -27,6 +27,7 @@ struct ScanState {
   int lineState = 1;
 };
 
+constexpr char16_t kReplacement = 0xFFFD;
 constexpr int kLineStart = 1;
 constexpr int kAfterText = 0;
 constexpr int kAfterBlockEnd = 4;
@@ -200,6 +201,14 @@ bool FXKTextLayout::setText(const vfx::FXWString& markup) {
       flushText();
       text_.append(c);
       plainBlank();
+      continue;
+    }
+    if (isEngineMark(c)) {
+      // The engine's own marks written into markup would stand for objects
+      // and runs that do not exist: they show as replacement characters.
+      flushText();
+      text_.append(kReplacement);
+      plainText_.append(kReplacement);
       continue;
     }
     writeText(i);

@@ -64,6 +64,7 @@ const TextCase kTextCases[] = {
     {"TooltipAddsNoText", u"a<tooltip name='t'><b>x</b></tooltip>b", "ab"},
     {"ReferenceInATooltipAddsNoText", u"a<tooltip name='t'>&amp;</tooltip>b", "ab"},
     {"EmptyMarkup", u"", ""},
+    {"WrittenMarksAreReplaced", u"a\uF805b\uF801", "a\\uFFFDb\\uFFFD"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParserText, testing::ValuesIn(kTextCases),
