@@ -7,6 +7,15 @@ if(NOT TARGET pack_archive)
   set_target_properties(pack_archive PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endif()
 
+# The pictures of the sample medium and of the module (resources/pictures),
+# drawn from shapes; the committed PNGs are its output.
+if(NOT TARGET draw_pictures)
+  find_package(PNG REQUIRED)
+  add_executable(draw_pictures ${CMAKE_SOURCE_DIR}/resources/tools/draw_pictures.cpp)
+  target_link_libraries(draw_pictures PRIVATE PNG::PNG)
+  set_target_properties(draw_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endif()
+
 # velmora_append_resources(TARGET <shared object> [DIR <folder>...]
 #                          [FILES <name>=<path>...] [DEPENDS <target or file>...])
 # Every file below a DIR folder is stored under its path relative to that

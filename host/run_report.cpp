@@ -29,6 +29,7 @@ const char* causeName(EndCause cause) {
     case EndCause::PowerOff: return "power_off";
     case EndCause::Reboot: return "reboot";
     case EndCause::Exception: return "exception";
+    case EndCause::TimedOut: return "timed_out";
   }
   return "unknown";
 }

@@ -13,7 +13,7 @@
 
 namespace host {
 
-enum class EndCause { Returned, PowerOff, Reboot, Exception };
+enum class EndCause { Returned, PowerOff, Reboot, Exception, TimedOut };
 
 struct RunResult {
   EndCause cause = EndCause::Returned;

@@ -62,6 +62,7 @@ void FXApp::init(int& argc, char** argv, bool connect) { FX::FXApp::init(argc, a
 void FXApp::create() {
   FX::FXApp::create();
   stock_.createFonts();
+  firstFrame_.arm();
 }
 
 void FXApp::destroy() {
@@ -94,25 +95,28 @@ bool FXApp::dispatchEvent(const FXRawEvent& ev) {
 }
 
 bool FXApp::runOneEvent(bool blocking) {
+  // Until the first frame is told, a painted window makes the loop look for
+  // idleness instead of waiting in it.
+  const bool awaitingIdle = firstFrame_.awaitingIdle();
   FXRawEvent ev;
+  auto dispatch = [&] {
+    dispatchEvent(static_cast<const FXRawEvent&>(ev));
+    firstFrame_.noteEvent(this, ev);
+    return true;
+  };
   // After one of the application's chores FOX gets a turn that does not
   // wait, so that a chore handed back again and again cannot starve input,
   // timeouts and repaints.
   if (libraryTurn_) {
     libraryTurn_ = false;
-    if (FX::FXApp::getNextEvent(ev, false)) {
-      dispatchEvent(static_cast<const FXRawEvent&>(ev));
-      return true;
-    }
+    if (FX::FXApp::getNextEvent(ev, false)) return dispatch();
   }
   if (hasPendingChores() && dispatchChores()) {
     libraryTurn_ = true;
     return true;
   }
-  if (FX::FXApp::getNextEvent(ev, blocking)) {
-    dispatchEvent(static_cast<const FXRawEvent&>(ev));
-    return true;
-  }
+  if (FX::FXApp::getNextEvent(ev, blocking && !awaitingIdle)) return dispatch();
+  if (awaitingIdle && !FX::FXApp::peekEvent() && !hasPendingChores()) firstFrame_.send(this);
   return false;
 }
 

@@ -32,6 +32,7 @@
 #include "platform/fox/FXStockTable.h"
 #include "platform/fox/FXTheme.h"
 #include "platform/fox/FXWString.h"
+#include "platform/fox/fxfirstframe.h"
 
 namespace vfx {
 
@@ -119,7 +120,9 @@ public:
   /// One step of the loop: one of the application's queued chores, or else
   /// FOX's next event, timeout, chore or input. Every FOX loop calls it, so
   /// an override sees every step (to catch what escapes a handler, say).
-  /// Answers whether something was handled.
+  /// Answers whether something was handled. It also sends the first-frame
+  /// notice (fxfirstframe.h): once the first shown top-level window has
+  /// painted, steps do not wait until a step finds nothing to do.
   virtual bool runOneEvent(bool blocking = true);
 
   /// Delivers one of the application's own queued chores; answers whether
@@ -337,6 +340,7 @@ private:
   std::unique_ptr<icu::BreakIterator> lineBreaker_;
   bool lineBreakerTried_ = false;
   FXVideoMode videoMode_;
+  FXFirstFrameNotice firstFrame_;
 };
 
 /// Sets the screen mode the application's menu window is made for.

@@ -2,7 +2,9 @@
 //
 // Weights are on the 100 to 900 scale (400 normal, 700 bold, 900 heavy) and
 // sizes in tenths of a point; a description converts to FOX's own record,
-// whose weights run 10 to 90 and whose fields are 16 bits wide.
+// whose weights run 10 to 90 and whose fields are 16 bits wide. Weights that
+// are no multiple of 100 (an ORed list of weight names makes them) are
+// clamped when the font is made.
 #ifndef VFX_FXFONTDESC_H
 #define VFX_FXFONTDESC_H
 
@@ -25,6 +27,8 @@ struct FXFontDesc {
     FONT_SYSTEM = FX::FXFont::System,
     FONT_SCALABLE = FX::FXFont::Scalable,
     FONT_ANTIALIASED = 0x800,                /// smooth edges (the FreeType renderer always does)
+    FONT_NONANTIALIASED = 0x1000,            /// hard edges asked for: recorded, not applied (the
+                                             /// FreeType renderer always smooths)
     FONT_SMOOTHED = 0x2000                   /// hinted outlines (the FreeType renderer always does)
   };
 

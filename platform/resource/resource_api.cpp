@@ -2,6 +2,9 @@
 // and the key table.
 #include "platform/resource/resource_api.h"
 
+#include <strings.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -41,6 +44,11 @@ struct Xml {
 namespace {
 
 using ResourceTestHooks::Operation;
+
+// The loader's program module, and the variable by which the host names the
+// file that plays it.
+constexpr char kProgramModuleName[] = "PROGRAM.EXE";
+constexpr char kProgramModuleVariable[] = "VELMORA_PROGRAM_MODULE";
 
 constexpr uint32_t kReadFailed = 0x40001;
 constexpr uint32_t kSeekFailed = 0x40005;
@@ -101,7 +109,15 @@ namespace ResourceApi {
 
 ModuleHandle OpenModule(const char16_t* path) {
   if (!path || !*path) return nullptr;
-  auto archive = ZipArchive::Open(ResourceStandIn::HostPathOf(path));
+  std::string hostPath = ResourceStandIn::HostPathOf(path);
+  // The loader's own program is the file the host names, never whatever a
+  // file of that name in the current folder holds; without one there is none.
+  if (strcasecmp(hostPath.c_str(), kProgramModuleName) == 0) {
+    const char* program = std::getenv(kProgramModuleVariable);
+    if (!program || !*program) return nullptr;
+    hostPath = program;
+  }
+  auto archive = ZipArchive::Open(hostPath);
   if (!archive) return nullptr;
   auto* module = new (std::nothrow) Module;
   if (module) module->archive = std::move(archive);

@@ -18,7 +18,9 @@ using XmlHandle = Xml*;
 
 // Opens the archive appended to the module file at `path` (16-bit text; bytes
 // of 0x80 and above arrive as U+F880..U+F8FF). Null when the file has no
-// readable archive.
+// readable archive. The bare name "PROGRAM.EXE" (any case) is the loader's
+// program: the file that VELMORA_PROGRAM_MODULE names, and no module when the
+// variable is unset.
 ModuleHandle OpenModule(const char16_t* path);
 void CloseModule(ModuleHandle module);
 

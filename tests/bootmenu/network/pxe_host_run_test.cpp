@@ -3,6 +3,8 @@
 // real TFTP server, and the report's trace shows every firmware call.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/fixtures/tftp/tftp_server.h"
 #include "tests/host/host_runner.h"
 
@@ -42,6 +44,21 @@ TEST(PxeHostRun, FilesComeFromTheBootServerNamedByTheReply) {
   EXPECT_EQ(pxeTrace(run.report),
             (std::vector<std::string>{"pxe GET_CACHED_INFO", "pxe TFTP_READ_FILE", "pxe TFTP_READ_FILE"}));
   EXPECT_EQ(run.report["dos_memory_in_use"]["paragraphs"], 0);
+}
+
+// A scenario's [tftp] folder is served for the run by a server of the host's
+// own, whatever port the scenario's map named.
+TEST(PxeHostRun, TheScenariosTftpFolderIsServedForTheRun) {
+  const std::string folder = testing_support::scratchPath("tftp");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/bootwiz.cfg", std::ios::binary) << "[linux]\nKERNEL vmlinuz.dat ro\n";
+  std::string empty = folder + "/no-medium";
+  testing_support::HostRun run = runNetworkBoot(
+      "client_mac = 00:1a:2b:3c:4d:5e\nserver = 127.0.0.1\ntftp_port_map = 69:1\n[tftp]\nfolder = " + folder,
+      empty);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, "bootwiz: read\ncommand line: ro quiet\nper-machine: none  10\n");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PxeHostRun, RawReplyFileGivesTheServerAndTheMachinesName) {

@@ -391,6 +391,32 @@ TEST_F(ResourceApiTest, FilesWithoutAnArchiveOpenNoModule) {
   fs::remove(plain);
 }
 
+// "PROGRAM.EXE" is what the host names, never a file of that name in the
+// current folder.
+TEST_F(ResourceApiTest, TheLoadersProgramIsTheFileTheHostNames) {
+  fs::path folder = fs::path(::testing::TempDir()) / ("resource_program_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(RESOURCE_TEST_MODULE, folder / "PROGRAM.EXE", fs::copy_options::overwrite_existing);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  unsetenv("VELMORA_PROGRAM_MODULE");
+  EXPECT_EQ(OpenModule(u"PROGRAM.EXE"), nullptr);
+  setenv("VELMORA_PROGRAM_MODULE", "", 1);
+  EXPECT_EQ(OpenModule(u"program.exe"), nullptr);
+  setenv("VELMORA_PROGRAM_MODULE", RESOURCE_TEST_MODULE, 1);
+  for (const char16_t* name : {u"PROGRAM.EXE", u"Program.Exe"}) {
+    ModulePtr program(OpenModule(name));
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(Load(program.get(), "greeting.txt", "de"), "Hallo");
+  }
+  // A path that names a folder is opened as it stands.
+  ModulePtr local(OpenModule(Wide((folder / "PROGRAM.EXE").string()).c_str()));
+  EXPECT_NE(local, nullptr);
+  unsetenv("VELMORA_PROGRAM_MODULE");
+  fs::current_path(before);
+  fs::remove_all(folder);
+}
+
 TEST_F(ResourceApiTest, KeyTableOfTheXmlDocument) {
   Xml* xml = OpenXml(module_.get(), u"resource.xml");
   ASSERT_NE(xml, nullptr);
