@@ -65,23 +65,27 @@ bool FXKTextFormatColor::parseColorAttributes(const FormatContext& context, FXCo
   return false;
 }
 
-int FXKTextFormatBackground::open(FormatContext& context) {
+namespace {
+
+// The first colour attribute of the element, if any, into two colours of
+// the current box.
+void boxColours(FormatContext& context, TextBox::Colour slot, TextBox::Colour hoverSlot) {
   FXColor colour = 0;
   TextBox* box = *context.currentBox;
-  if (box && parseColorAttributes(context, colour, vfx::FXWString::null)) {
-    box->colour(TextBox::BACK_COLOUR) = vfx::FXStockColor(colour);
-    box->colour(TextBox::HOVER_BACK_COLOUR) = vfx::FXStockColor(colour);
-  }
+  if (!box || !FXKTextFormatColor::parseColorAttributes(context, colour, vfx::FXWString::null)) return;
+  box->colour(slot) = vfx::FXStockColor(colour);
+  box->colour(hoverSlot) = vfx::FXStockColor(colour);
+}
+
+}  // namespace
+
+int FXKTextFormatBackground::open(FormatContext& context) {
+  boxColours(context, TextBox::BACK_COLOUR, TextBox::HOVER_BACK_COLOUR);
   return FORMAT_NONE;
 }
 
 int FXKTextFormatForeground::open(FormatContext& context) {
-  FXColor colour = 0;
-  TextBox* box = *context.currentBox;
-  if (box && parseColorAttributes(context, colour, vfx::FXWString::null)) {
-    box->colour(TextBox::TEXT_COLOUR) = vfx::FXStockColor(colour);
-    box->colour(TextBox::HOVER_TEXT_COLOUR) = vfx::FXStockColor(colour);
-  }
+  boxColours(context, TextBox::TEXT_COLOUR, TextBox::HOVER_TEXT_COLOUR);
   return FORMAT_NONE;
 }
 

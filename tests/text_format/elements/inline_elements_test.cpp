@@ -3,23 +3,14 @@
 // entries.
 #include <gtest/gtest.h>
 
-#include "tests/text_format/kit/layout_inspection.h"
-#include "tests/text_format/kit/text_test_app.h"
+#include "tests/text_format/kit/parsed_layout.h"
 #include "text_format/document/FXKTextLayout.h"
 
 namespace {
 
 using text_test::LayoutInspection;
 
-class Inline : public testing::Test {
-protected:
-  Inline() : layout(text_test::ownerWindow(), 0) {}
-  LayoutInspection parse(const char16_t* markup) {
-    EXPECT_TRUE(layout.setText(markup));
-    return LayoutInspection(layout);
-  }
-  FXKTextLayout layout;
-};
+class Inline : public text_test::ParsedLayoutTest {};
 
 TEST_F(Inline, AlignmentSwitchesSetAndCloseToLeft) {
   struct Case {

@@ -4,24 +4,14 @@
 
 #include <string>
 
-#include "tests/text_format/kit/layout_inspection.h"
-#include "tests/text_format/kit/text_test_app.h"
+#include "tests/text_format/kit/parsed_layout.h"
 #include "text_format/document/FXKTextLayout.h"
 
 namespace {
 
 using text_test::LayoutInspection;
 
-class Parser : public testing::Test {
-protected:
-  Parser() : layout(text_test::ownerWindow(), 0) {}
-  LayoutInspection parse(const char16_t* markup) {
-    EXPECT_TRUE(layout.setText(markup));
-    return LayoutInspection(layout);
-  }
-
-  FXKTextLayout layout;
-};
+class Parser : public text_test::ParsedLayoutTest {};
 
 struct TextCase {
   const char* name;
