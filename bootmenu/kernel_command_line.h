@@ -18,17 +18,23 @@ constexpr size_t kKernelCommandLineMax = 255;
 // consulted once per run: later calls with a name change nothing, and a run
 // without bootwiz.cfg leaves the line as it was. A line that would not fit
 // the field loses whole words from its end (the added "quiet" stays).
-void buildKernelCommandLine(LoaderBlock* copy, const char* name, bool quietMissing);
+// Answers whether it rewrote the line from bootwiz.cfg.
+bool buildKernelCommandLine(LoaderBlock* copy, const char* name, bool quietMissing);
 
 // Puts "lang=" and the chosen language's code into the NUL-terminated line
-// in `buffer`, in place of every earlier "lang=" word; the code is the one
-// whose catalogue names its language (entry 843) as the chosen one. Nothing
-// changes when no language is chosen, no code matches, or the new line would
-// not be shorter than `size`. The rest of the buffer is filled with NULs.
+// in `buffer`, in place of every earlier "lang=" word. The code is the one
+// kept with the choice; a choice made by name alone takes the first code
+// whose catalogue names its language (entry 843) so. Nothing changes when no
+// language is chosen, no code matches, or the new line would not be shorter
+// than `size`. The rest of the buffer is filled with NULs.
 void applyLanguage(char* buffer, size_t size);
 
 // The display name of the language the user picked in the menu, empty while
-// none is chosen; one for the whole run.
+// none is chosen; one for the whole run. The picked entry's code is kept
+// with it, so that two languages of one name keep their own codes.
 std::u16string getChosenLanguage();
+std::string getChosenLanguageCode();
+void setChosenLanguage(const std::u16string& name, const std::string& code);
+// A choice by name alone; its code is looked up when it is applied.
 void setChosenLanguage(const std::u16string& name);
 bool isLanguageUnchosen();

@@ -94,6 +94,8 @@ FXuint FXWString::getUnsignedValue(FXint radix, FXint* end) const {
   return value > UINT_MAX ? UINT_MAX : static_cast<FXuint>(value);
 }
 
+std::string FXWString::extract() const { return WideToChar(*this, CHARCONV_LOWBYTE); }
+
 std::string WideToChar(const FXWString& text, FXCharConversion conversion) {
   if (conversion == CHARCONV_LOWBYTE) {
     std::string narrow;

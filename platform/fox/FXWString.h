@@ -68,6 +68,10 @@ public:
   /// of it are null too.
   static const FXWString null;
   bool isNull() const { return isBogus(); }
+
+  /// The low byte of each unit, in order: for names known to be ASCII
+  /// (resource and file names).
+  std::string extract() const;
 };
 
 /// How WideToChar narrows a wide string.

@@ -23,5 +23,11 @@
 #include "platform/fox/fxpngdecode.h"
 #include "platform/fox/fxpicture.h"
 #include "platform/fox/fxscreenshot.h"
+#include "platform/fox/fxaliases.h"
+#include "platform/fox/fxfontcodes.h"
+#include "platform/fox/FXFont.h"
+#include "platform/fox/FXMainWindow.h"
+#include "platform/fox/FXWindowColors.h"
+#include "platform/fox/fxmenuentry.h"
 
 #endif

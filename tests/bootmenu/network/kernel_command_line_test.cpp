@@ -70,10 +70,10 @@ TEST_F(KernelCommandLineTest, EmptyNameOnlyFillsAnEmptyLine) {
 TEST_F(KernelCommandLineTest, FileIsConsultedOncePerRun) {
   putOnMedium("bootwiz.cfg", "[linux]\nKERNEL a.dat ro\n[other]\nKERNEL b.dat rw\n");
   LoaderBlock copy{};
-  buildKernelCommandLine(&copy, "", false);  // an empty name does not count
-  buildKernelCommandLine(&copy, "linux", false);
+  EXPECT_FALSE(buildKernelCommandLine(&copy, "", false));  // an empty name does not count
+  EXPECT_TRUE(buildKernelCommandLine(&copy, "linux", false));
   EXPECT_STREQ(copy.commandLine, "ro quiet");
-  buildKernelCommandLine(&copy, "other", false);
+  EXPECT_FALSE(buildKernelCommandLine(&copy, "other", false));
   EXPECT_STREQ(copy.commandLine, "ro quiet");
 }
 
@@ -81,9 +81,9 @@ TEST_F(KernelCommandLineTest, RunWithoutConfigurationKeepsTheLine) {
   boot(false);
   LoaderBlock copy{};
   std::strcpy(copy.commandLine, "loader's line");
-  buildKernelCommandLine(&copy, "linux", false);
+  EXPECT_FALSE(buildKernelCommandLine(&copy, "linux", false));
   EXPECT_STREQ(copy.commandLine, "loader's line");
-  buildKernelCommandLine(nullptr, "linux", false);
+  EXPECT_FALSE(buildKernelCommandLine(nullptr, "linux", false));
 }
 
 TEST_F(KernelCommandLineTest, LongLineLosesWholeWordsFromItsEnd) {
