@@ -22,7 +22,9 @@ std::unique_ptr<char[]> runText;
 
 std::unique_ptr<char[]> readFromMedium(si_file& file) {
   uint64_t size = file.Size();
-  if (file.HasError() || size == 0 || size >= UINT32_MAX) return nullptr;
+  // The medium's copy has the network copy's bound: a larger file is no
+  // configuration, as one too large for the TFTP read is not.
+  if (file.HasError() || size == 0 || size > kNetworkReadSize) return nullptr;
   std::unique_ptr<char[]> text(new (std::nothrow) char[size + 1]());
   if (!text) return nullptr;
   uint32_t count = 0;

@@ -19,9 +19,22 @@ size_t findWord(const std::string& text, const std::string& word) {
 }
 
 std::string removeWord(const std::string& text, const std::string& word) {
-  std::string result = text;
-  for (size_t at = findWord(result, word); at != std::string::npos; at = findWord(result, word))
-    result.erase(at, word.size());
+  if (word.empty()) return text;
+  // One pass over the words: the blanks around a removed word stay, so no
+  // two words can meet and none needs a second look.
+  std::string result;
+  result.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    if (space(text[at])) {
+      result += text[at++];
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && !space(text[end])) ++end;
+    if (text.compare(at, end - at, word) != 0) result.append(text, at, end - at);
+    at = end;
+  }
   return result;
 }
 

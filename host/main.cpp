@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
   } catch (const host::ScenarioError& error) {
     std::fprintf(stderr, "%s: %s\n", options.scenario.c_str(), error.what());
     return ExitUsage;
+  } catch (const std::exception& error) {
+    // Whatever else a scenario makes go wrong (memory, a read) ends the run
+    // as a bad scenario, not with an abort.
+    std::fprintf(stderr, "%s: the scenario could not be loaded: %s\n", options.scenario.c_str(), error.what());
+    return ExitUsage;
   }
 
   // The TFTP folder's server takes every port the firmware would ask.

@@ -1,6 +1,8 @@
 #include "host/pxe_scenario.h"
 
 #include <boost/property_tree/ptree.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,9 @@ namespace host {
 namespace {
 
 using boost::property_tree::ptree;
+
+// The firmware keeps at most this much of the cached reply.
+constexpr size_t kMaxReplySize = 0x2000;
 
 [[noreturn]] void bad(const std::string& key, const std::string& text, const std::string& expected) {
   throw ScenarioError("pxe." + key + ": \"" + text + "\" is not " + expected);
@@ -32,28 +37,33 @@ std::array<uint8_t, N> bytesSeparated(const std::string& key, const std::string&
   size_t count = 0;
   while (std::getline(parts, part, separator)) {
     if (count == N) bad(key, text, "an address of " + std::to_string(N) + " parts");
+    // Digits of the base only: strtoul would also take a sign or blanks.
+    const bool digits = !part.empty() && part.size() <= 3 &&
+                        std::all_of(part.begin(), part.end(), [base](char c) {
+                          return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                                            : std::isdigit(static_cast<unsigned char>(c)) != 0;
+                        });
     char* end = nullptr;
-    unsigned long value = std::strtoul(part.c_str(), &end, base);
-    if (part.empty() || *end != '\0' || value > 255) bad(key, text, "a valid address");
+    unsigned long value = digits ? std::strtoul(part.c_str(), &end, base) : 256;
+    if (value > 255) bad(key, text, "a valid address");
     bytes[count++] = static_cast<uint8_t>(value);
   }
   if (count != N) bad(key, text, "an address of " + std::to_string(N) + " parts");
   return bytes;
 }
 
+// Each byte is exactly two hexadecimal digits; blanks and colons between
+// bytes are ignored. (No sign, no prefix: "-1" or "+f" are no bytes.)
 std::vector<uint8_t> hexBytes(const std::string& key, const std::string& text) {
   std::string digits;
   for (char c : text)
     if (c != ' ' && c != ':') digits += c;
   if (digits.size() % 2) bad(key, text, "hex bytes");
+  for (char c : digits)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) bad(key, text, "hex bytes");
   std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < digits.size(); i += 2) {
-    char* end = nullptr;
-    std::string pair = digits.substr(i, 2);
-    unsigned long value = std::strtoul(pair.c_str(), &end, 16);
-    if (*end != '\0') bad(key, text, "hex bytes");
-    bytes.push_back(static_cast<uint8_t>(value));
-  }
+  for (size_t i = 0; i < digits.size(); i += 2)
+    bytes.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
   return bytes;
 }
 
@@ -89,8 +99,13 @@ std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
     std::string full = file->empty() || (*file)[0] == '/' ? *file : folderOf(path) + "/" + *file;
     std::ifstream in(full, std::ios::binary);
     if (!in) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
-    setup.reply.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (setup.reply.size() > 0x2000) throw ScenarioError("pxe.reply_file: more than 8 KiB");
+    // At most one byte past the limit is read, so that an endless or huge
+    // file (a FIFO, a device) is refused without being read whole.
+    setup.reply.resize(kMaxReplySize + 1);
+    in.read(reinterpret_cast<char*>(setup.reply.data()), std::streamsize(setup.reply.size()));
+    setup.reply.resize(size_t(in.gcount()));
+    if (in.bad()) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
+    if (setup.reply.size() > kMaxReplySize) throw ScenarioError("pxe.reply_file: more than 8 KiB");
   } else {
     pxe_sim::DhcpReplySpec spec;
     if (auto mac = value("client_mac")) spec.clientMac = bytesSeparated<6>("client_mac", *mac, ':', 16);
@@ -109,6 +124,16 @@ std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
   if (auto at = value("decoy_address")) setup.decoyAddress = number("decoy_address", *at, high);
   for (uint32_t at : {setup.structureAddress, setup.decoyAddress.value_or(low)})
     if (at < low || at % 4) bad("structure_address", std::to_string(at), "a multiple of 4 in 92000h-9FFA8h");
+  // The firmware writes its copy of the reply after the structures: one that
+  // overlaps them would overwrite them, and the run would find no PXE.
+  const uint32_t replyEnd = setup.replyAddress + uint32_t(setup.reply.size());
+  auto overlapsReply = [&](uint32_t at) {
+    return !setup.reply.empty() && at < replyEnd && setup.replyAddress < at + pxe_sim::PxeStructureLength;
+  };
+  if (overlapsReply(setup.structureAddress))
+    bad("structure_address", std::to_string(setup.structureAddress), "clear of the reply's copy at 9E000h");
+  if (setup.decoyAddress && overlapsReply(*setup.decoyAddress))
+    bad("decoy_address", std::to_string(*setup.decoyAddress), "clear of the reply's copy at 9E000h");
   if (auto entry = value("entry")) {
     size_t colon = entry->find(':');
     if (colon == std::string::npos) bad("entry", *entry, "segment:offset");
@@ -126,7 +151,11 @@ std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
           static_cast<uint16_t>(number("tftp_port_map", pair.substr(colon + 1), 0xFFFF));
     }
   }
-  if (auto timeout = value("tftp_timeout_ms")) setup.tftpTimeoutMs = number("tftp_timeout_ms", *timeout, 600000);
+  if (auto timeout = value("tftp_timeout_ms")) {
+    // 0 would be no limit at all: a silent server would hang the run.
+    setup.tftpTimeoutMs = number("tftp_timeout_ms", *timeout, 600000);
+    if (setup.tftpTimeoutMs == 0) bad("tftp_timeout_ms", *timeout, "a time from 1 to 600000 ms");
+  }
   return setup;
 }
 

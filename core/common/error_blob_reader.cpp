@@ -144,6 +144,9 @@ bool BlobReader::ReadProperties(std::vector<BlobProperty>& properties) {
       return true;
     }
     const size_t nameEnd = FindNul(position_);
+    // The record joins its names with ",": a name holding one would be
+    // read back as two.
+    if (std::memchr(blob_ + position_, ',', nameEnd - position_)) return false;
     // The name's NUL must be followed by the type byte and at least one more.
     if (nameEnd >= length_ || length_ - nameEnd - 1 < 2) return false;
     const unsigned char type = blob_[nameEnd + 1];

@@ -98,4 +98,14 @@ std::string GetLocaleStateDefaultConverter() {
   return Holder() ? Holder()->defaultConverter : std::string();
 }
 
+UConverter* OpenDefaultConverter() {
+  if (Holder() && !Holder()->defaultConverter.empty()) {
+    if (ConverterHandle converter = OpenConverter(Holder()->defaultConverter)) return converter.release();
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  ConverterHandle converter(ucnv_open(nullptr, &status));
+  if (U_FAILURE(status)) return nullptr;
+  return converter.release();
+}
+
 }  // namespace Common

@@ -45,6 +45,13 @@ std::string GetLocaleStateCodePage();
 // whose ICU fixes its default converter at UTF-8 ignore the request.
 std::string GetLocaleStateDefaultConverter();
 
+// A new converter for "the default converter", which the caller owns and
+// closes: the code page the last build handed to ICU when there is one, else
+// ICU's own default. Decoding through this rather than ICU's default name
+// keeps the loader's 8-bit text right on hosts whose ICU ignores a new
+// default name. Null when nothing opens.
+UConverter* OpenDefaultConverter();
+
 }  // namespace Common
 
 #endif  // VELMORA_CORE_COMMON_LOCALE_STATE_H

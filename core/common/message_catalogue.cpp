@@ -116,7 +116,12 @@ bool IsCurrentCatalogueText(const char16_t* text) {
 }
 
 bool InstallCatalogue(std::unique_ptr<unsigned char[]> bytes, uint32_t size) {
-  if (CatalogueTable::Check(bytes.get(), size) != CatalogueTable::Verdict::Ok) return false;
+  if (CatalogueTable::Check(bytes.get(), size) != CatalogueTable::Verdict::Ok) {
+    // The language asked for cannot be shown; English, never the language
+    // that happened to be current before.
+    UseBuiltinCatalogue();
+    return false;
+  }
   CatalogueStore::instance().install(std::move(bytes), size);
   return true;
 }

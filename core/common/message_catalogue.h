@@ -55,7 +55,8 @@ std::vector<std::string> SplitLanguageList(const char* text, size_t size);
 // Offers a loaded catalogue file. A file that passes CatalogueTable::Check is
 // kept until exit and becomes the current table (its texts are laid out anew
 // first if some start at odd positions); a rejected file is freed and the
-// current table stays as it is. Returns whether the file was taken.
+// built-in table becomes current (tables loaded earlier stay readable).
+// Returns whether the file was taken.
 bool InstallCatalogue(std::unique_ptr<unsigned char[]> bytes, uint32_t size);
 // What LoadLanguageCatalogue does with the resource it loaded: no file or an
 // empty one (a language without a catalogue, English among them) makes the

@@ -119,6 +119,11 @@ inline constexpr uint32_t FileLockFailed = 1163;         // 0x40017
 inline constexpr uint32_t FileBackupFailed = 1156;       // 0x40019
 inline constexpr uint32_t FileRecoverFailed = 1177;      // 0x4001A
 
+// The file family's answer to a call its files do not offer (device
+// controls, locks, starting a medium file again). Not the file-error text of
+// 0x4000E, which the error format shows.
+inline constexpr uint32_t OperationNotSupported = 1181;
+
 // Rich-text view context menu.
 inline constexpr uint32_t MenuCopy = 952;
 inline constexpr uint32_t MenuCopyAll = 953;

@@ -39,6 +39,12 @@ class Timeout {
 
   // Disarms the timeout if it has not fired yet; its callback then never
   // runs. A fired or stopped timeout is left alone.
+  //
+  // Stop does not wait for a callback that is already running: it returns
+  // at once, and the callback may still be using its context. (Waiting here
+  // would deadlock an owner that stops the timeout under a lock the callback
+  // takes.) Free the context only after Wait, or after destroying the
+  // handle, which both wait.
   void Stop();
   // Returns once the callback has finished or the timeout was stopped; at
   // once when called from the callback itself.

@@ -7,6 +7,9 @@ bool ParseXmlElement(XmlLexer& lexer, XmlNode& node, bool preserve, int depth, X
   // The start tag.
   for (;;) {
     if (token == XmlToken::EmptyTagClose) {
+      // An empty element's own xml:space ends with it: what follows is
+      // read by the enclosing element's rule.
+      lexer.SetPreserveSpace(inherited);
       token = lexer.Next();
       return true;
     }

@@ -3,7 +3,9 @@
 #include "core/xml/xml_lexer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "core/xml/xml_byte_classes.h"
 
@@ -57,16 +59,26 @@ void XmlLexer::CountTo(std::size_t to) {
   const unsigned char* end = b + to;
   // Lines first, in bulk; the column only depends on the bytes after the
   // last line end.
+  // Both counters stop at the largest int: a hostile document of billions
+  // of lines gets a wrong position in its message, never an overflow.
+  constexpr int64_t kMost = std::numeric_limits<int>::max();
   if (const void* last = memrchr(from, '\n', std::size_t(end - from))) {
     const unsigned char* lastLine = static_cast<const unsigned char*>(last);
-    line_ += int(std::count(from, lastLine + 1, '\n'));
+    line_ = int(std::min<int64_t>(kMost, int64_t(line_) + std::count(from, lastLine + 1, '\n')));
     column_ = 0;
     from = lastLine + 1;
   }
-  int column = column_;
-  for (const unsigned char* p = from; p < end; ++p) column = *p == '\t' ? (column | 7) + 1 : column + 1;
-  column_ = column;
+  int64_t column = column_;
+  for (const unsigned char* p = from; p < end && column < kMost; ++p)
+    column = *p == '\t' ? (column | 7) + 1 : column + 1;
+  column_ = int(std::min(column, kMost));
   counted_ = to;
+}
+
+void XmlLexer::SetPositionForTesting(int line, int column) {
+  CountTo(tokenStart_);
+  line_ = line;
+  column_ = column;
 }
 
 XmlToken XmlLexer::Fail(std::size_t at) {

@@ -54,6 +54,9 @@ class XmlLexer {
   }
   int Line();
   int Column();
+  // Sets the counters as they stand at the current token, so that tests can
+  // reach positions no test document could (past 2^31 lines).
+  void SetPositionForTesting(int line, int column);
 
   // Whether whitespace in content is kept as it stands ("xml:space").
   bool PreserveSpace() const { return preserve_; }

@@ -59,7 +59,7 @@ FXVelmoraApp::FXVelmoraApp(const vfx::FXWString& name, const vfx::FXWString& ven
   // disarmed.
   setResourceManager(new FXKResourceManagerImpl(this));
   progress_ = Processor::RefPtr<FXVelmoraAppProgress>::Adopt(new FXVelmoraAppProgress(this));
-  mainIcon();
+  setMainIcon(mainIcon().bytes.get(), mainIcon().size);
   guiThread_ = Common::GetCurrentThreadId();
   static const struct {
     vfx::FXAppBase::FXStockAtom kind;
@@ -285,10 +285,11 @@ FX::FXImage* FXVelmoraApp::loadImageStub(const void* data, vfx::FXuval size, vfx
     imagesByName_.emplace(name, image);
     return image;
   }
-  auto hit = imagesByData_.find(data);
+  const FXKImageDataKey key = FXKImageDataKey::of(data, size);
+  auto hit = imagesByData_.find(key);
   if (hit != imagesByData_.end()) return hit->second;
   FX::FXImage* image = vfx::FXApp::loadImageStub(data, size, options, false, extra);
-  imagesByData_.emplace(data, image);
+  imagesByData_.emplace(key, image);
   return image;
 }
 
@@ -296,11 +297,12 @@ FX::FXIcon* FXVelmoraApp::loadIconStub(const void* data, vfx::FXuval size, vfx::
                                        vfx::FXColor colour, bool byName, vfx::FXuint extra) {
   if (!data) return nullptr;
   if (byName) return resources_->getIcon(static_cast<const char*>(data), options, colour);
-  auto hit = iconsByData_.find(data);
+  const FXKImageDataKey key = FXKImageDataKey::of(data, size);
+  auto hit = iconsByData_.find(key);
   if (hit != iconsByData_.end()) return hit->second;
   FX::FXIcon* icon =
       vfx::FXApp::loadIconStub(data, size, options ? options : DEFAULT_ICON_OPTIONS, colour, false, extra);
-  iconsByData_.emplace(data, icon);
+  iconsByData_.emplace(key, icon);
   return icon;
 }
 

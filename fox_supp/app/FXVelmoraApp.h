@@ -31,6 +31,7 @@
 #include "core/common/thread_id.h"
 #include "core/common/timeout.h"
 #include "fox_supp/app/FXKChoreQueue.h"
+#include "fox_supp/app/FXKImageDataKey.h"
 #include "fox_supp/app/FXKResourceManager.h"
 #include "fox_supp/app/FXVelmoraAppProgress.h"
 #include "platform/fox/vfx.h"
@@ -305,9 +306,9 @@ private:
   std::unique_ptr<FX::FXDialogBox> progressWindow_;
   vfx::FXint progressNesting_ = 0;
   vfx::FXuint progressFlags_ = 0;
-  std::map<const void*, FX::FXImage*> imagesByData_;
+  std::map<FXKImageDataKey, FX::FXImage*> imagesByData_;
   std::map<std::string, FX::FXImage*> imagesByName_;
-  std::map<const void*, FX::FXIcon*> iconsByData_;
+  std::map<FXKImageDataKey, FX::FXIcon*> iconsByData_;
   FXKResourceManager* resources_ = nullptr;
   vfx::FXTimer* libraryTimer_ = nullptr;
   Common::ThreadId guiThread_ = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/FXPNGImage.h"
+#include "platform/fox/fxlinebreaker.h"
 #include "platform/fox/fxmetaclass.h"
 
 namespace vfx {
@@ -60,6 +61,7 @@ FXApp* FXApp::of(FX::FXApp* app) { return dynamic_cast<FXApp*>(app); }
 void FXApp::init(int& argc, char** argv, bool connect) { FX::FXApp::init(argc, argv, connect); }
 
 void FXApp::create() {
+  giveMainIcon();
   FX::FXApp::create();
   stock_.createFonts();
   firstFrame_.arm();
@@ -95,6 +97,7 @@ bool FXApp::dispatchEvent(const FXRawEvent& ev) {
 }
 
 bool FXApp::runOneEvent(bool blocking) {
+  giveMainIcon();
   // Until the first frame is told, a painted window makes the loop look for
   // idleness instead of waiting in it.
   const bool awaitingIdle = firstFrame_.awaitingIdle();
@@ -200,6 +203,32 @@ FX::FXIcon* FXApp::loadIconStub(const void* data, FXuval size, FXuint options, F
 }
 
 void FXApp::freeImageStub(FX::FXImage* image) { delete image; }
+
+void FXApp::setMainIcon(const void* data, FXuval size) {
+  std::unique_ptr<FX::FXIcon> old = std::move(mainIcon_);
+  mainIcon_.reset(data && size ? FXPNGIcon::decode(this, data, size) : nullptr);
+  if (!old || !getRootWindow()) return;
+  if (mainIcon_ && old->id()) mainIcon_->create();
+  // Windows that showed the old icon show the new one (or none).
+  for (FX::FXWindow* window = getRootWindow()->getFirst(); window; window = window->getNext()) {
+    auto* top = dynamic_cast<FX::FXTopWindow*>(window);
+    if (!top) continue;
+    if (top->getIcon() == old.get()) top->setIcon(mainIcon_.get());
+    if (top->getMiniIcon() == old.get()) top->setMiniIcon(mainIcon_.get());
+  }
+}
+
+void FXApp::giveMainIcon() {
+  if (!mainIcon_ || !getRootWindow()) return;
+  for (FX::FXWindow* window = getRootWindow()->getFirst(); window; window = window->getNext()) {
+    auto* top = dynamic_cast<FX::FXTopWindow*>(window);
+    if (!top || (top->getIcon() && top->getMiniIcon())) continue;
+    // A window on the display takes only an icon that is there too.
+    if (top->id() && !mainIcon_->id()) mainIcon_->create();
+    if (!top->getIcon()) top->setIcon(mainIcon_.get());
+    if (!top->getMiniIcon()) top->setMiniIcon(mainIcon_.get());
+  }
+}
 
 // --- Settings and help ------------------------------------------------------
 
@@ -341,9 +370,7 @@ bool FXApp::getSystemDefaultFont(FXuint id, FXFontDesc& description) {
 icu::BreakIterator* FXApp::getLineBreakIterator() {
   if (!lineBreakerTried_) {
     lineBreakerTried_ = true;
-    UErrorCode status = U_ZERO_ERROR;
-    lineBreaker_.reset(icu::BreakIterator::createLineInstance(icu::Locale::getDefault(), status));
-    if (U_FAILURE(status)) lineBreaker_.reset();
+    lineBreaker_ = fxmakelinebreaker(icu::Locale::getDefault());
   }
   return lineBreaker_.get();
 }

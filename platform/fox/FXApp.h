@@ -213,6 +213,14 @@ public:
     return loadIconStub(name, 0, options, transparent, true, 0);
   }
 
+  /// The application's icon, decoded from `size` bytes of PNG (null bytes or
+  /// no PNG: none) and owned by the application. Every top-level window that
+  /// has no icon (or mini icon) of its own gets it as that when it is
+  /// created: those made before create() by create(), later ones before the
+  /// loop's next step.
+  void setMainIcon(const void* data, FXuval size);
+  FX::FXIcon* getMainIcon() const { return mainIcon_.get(); }
+
   // --- Settings and help ------------------------------------------------
 
   /// Makes the settings store; null keeps FOX's registry. Asked once, on
@@ -303,7 +311,8 @@ public:
 
   /// The Unicode line-break iterator of the application (ICU, for the
   /// default locale), made on first use; null if ICU cannot make one. It is
-  /// shared: a caller sets its text before each use.
+  /// shared: a caller sets its text before each use. It keeps its own copy
+  /// of a text given as a UnicodeString, so the caller's may go away.
   icu::BreakIterator* getLineBreakIterator();
 
   /// The screen mode the menu window is made for.
@@ -337,6 +346,9 @@ private:
   bool registryAsked_ = false;
   FXStockTable stock_;
   FXTheme theme_;
+  void giveMainIcon();
+
+  std::unique_ptr<FX::FXIcon> mainIcon_;
   std::unique_ptr<icu::BreakIterator> lineBreaker_;
   bool lineBreakerTried_ = false;
   FXVideoMode videoMode_;

@@ -35,12 +35,17 @@ public:
 
 // The kinds CreateConverter makes.
 enum ConverterKind : int {
-  kConverterDefault = 0,   // ICU's default encoding
+  kConverterDefault = 0,   // the default encoding (see DecodeDefaultText)
   kConverterUtf8 = 1,      // the framework's own UTF-8 coder
   kConverterCodePage = 2,  // the interface language's DOS code page
   kConverterIcuUtf8 = 3,   // ICU's UTF-8
   kConverterEncode = 4,    // the stored-text scrambler (converter_encode.h)
 };
+
+// 8-bit text in "the default code page" (count -1: up to its NUL) as UTF-16:
+// under the boot loader the DOS code page the locale state handed to ICU,
+// else ICU's default encoding.
+icu::UnicodeString DecodeDefaultText(const char* bytes, std::int32_t count);
 
 // A new converter of `kind`; null for a kind it does not know.
 std::unique_ptr<Converter> CreateConverter(int kind);

@@ -2,6 +2,7 @@
 
 #include "core/common/locale_state.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Processor {
@@ -18,11 +19,22 @@ std::int32_t Multiply(std::int32_t units, std::int32_t perUnit) {
 
 } // namespace
 
-ConverterICU::ConverterICU() {
+ConverterICU::ConverterICU() : m_converter(Common::OpenDefaultConverter()) {}
+
+icu::UnicodeString DecodeDefaultText(const char* bytes, std::int32_t count) {
+  icu::UnicodeString text;
+  if (!bytes)
+    return text;
+  if (count < 0)
+    count = static_cast<std::int32_t>(std::strlen(bytes));
+  IcuConverterHandle converter(Common::OpenDefaultConverter());
+  if (!converter || count == 0)
+    return text;
   UErrorCode status = U_ZERO_ERROR;
-  m_converter.reset(ucnv_open(nullptr, &status));
+  text = icu::UnicodeString(bytes, count, converter.get(), status);
   if (U_FAILURE(status))
-    m_converter.reset();
+    text.remove();
+  return text;
 }
 
 ConverterICU::Lease ConverterICU::Acquire() const {

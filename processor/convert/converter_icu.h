@@ -17,7 +17,7 @@ using IcuConverterHandle = std::unique_ptr<UConverter, IcuConverterCloser>;
 // default encoding; the locale-state kinds (ConverterStd) lend one per call.
 class ConverterICU : public Converter {
 public:
-  // Opens ICU's default encoding; a converter that cannot be opened
+  // Opens the default encoding (see DecodeDefaultText); a converter that cannot be opened
   // converts nothing.
   ConverterICU();
 

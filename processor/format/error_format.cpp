@@ -3,6 +3,7 @@
 #include "core/common/error_record.h"
 #include "core/common/message_catalogue.h"
 #include "core/common/message_ids.h"
+#include "processor/convert/converter.h"
 #include "processor/format/message_format_impl.h"
 #include "processor/format/number_format.h"
 #include "processor/utils/variant.h"
@@ -71,7 +72,7 @@ String GetErrorPropertyText(const Common::ErrorRecord* record, const char* name,
       text = true;
     } else if (const char* narrow = record->TextProperty(name)) {
       // The default converter: 8-bit properties are in the host's code page.
-      value = icu::UnicodeString(narrow, static_cast<const char*>(nullptr));
+      value = DecodeDefaultText(narrow, -1);
       text = true;
     }
   }

@@ -1,5 +1,6 @@
 #include "processor/format/subformat_simple.h"
 
+#include "processor/convert/converter.h"
 #include "processor/format/date_text.h"
 #include "processor/format/error_text.h"
 #include "processor/format/locale_number_format.h"
@@ -42,7 +43,7 @@ std::int32_t SubformatSimple::Format(const Variant& argument, icu::UnicodeString
   case Variant::TIdentifier: {
     const std::string& identifier = argument.GetIdentifier();
     // Identifiers are 8-bit text in the default code page.
-    output += icu::UnicodeString(identifier.data(), static_cast<std::int32_t>(identifier.size()), nullptr);
+    output += DecodeDefaultText(identifier.data(), static_cast<std::int32_t>(identifier.size()));
     break;
   }
   case Variant::TBool:

@@ -9,6 +9,7 @@
 #include "processor/utils/base64.h"
 #include "processor/utils/binary_buffer.h"
 #include "processor/utils/formatters_holder.h"
+#include "processor/utils/string_enum.h"
 #include "processor/utils/variant_error.h"
 
 #include <cmath>
@@ -16,11 +17,6 @@
 namespace Processor {
 
 namespace {
-
-constexpr const char* kTypeNames[Variant::kTypeCount] = {
-    "TDate", "TDouble", "TLong", "TULong", "TString", "TLong64", "TULong64",
-    "TInterface", "TBinary", "TIdentifier", "TBool", "TVariant", "TError", "TEmpty",
-};
 
 // UTF-16 to 8 bits: the low byte of each unit, up to the first NUL.
 std::string Narrow(const icu::UnicodeString& text) {
@@ -92,10 +88,10 @@ String FormatScalar(const Variant& variant, bool plain) {
 
 } // namespace
 
+// Through the "Type" enumeration, so that an unknown type fails with the
+// enumeration's own record (the value and the enumeration's name).
 std::string Variant::TypeName(std::uint32_t type) {
-  if (type >= kTypeCount)
-    throw UnknownVariantTypeError(type);
-  return kTypeNames[type];
+  return StringEnum::ToString(VariantTypeEnum(), static_cast<std::int32_t>(type));
 }
 
 double Variant::ToDouble() const {

@@ -10,13 +10,9 @@ namespace Processor {
 
 namespace {
 
-constexpr std::uint32_t kEnumValueUnknown = 0x10073;
-
 // The failures are raised under the source name and lines their callers
 // know them by, whatever file this code lives in.
 constexpr char kVariantSource[] = "processor/utils/variant";
-
-constexpr char kEnumSource[] = "processor/string_enum";
 
 Common::SourceLocation Location(const char* source, const char* function, std::int32_t line) {
   return Common::SourceLocation{Common::SourceFileConstant(source) + static_cast<std::uint64_t>(line), source,
@@ -41,13 +37,6 @@ Variant::Error Raise(const char* function, std::int32_t line, std::uint32_t code
 }
 
 } // namespace
-
-Common::Error UnknownVariantTypeError(std::uint32_t type) {
-  const Variant arguments[] = {Variant(String(std::to_string(static_cast<std::int32_t>(type)))),
-                               Variant(String("Type"))};
-  return RaiseAt(kEnumSource, "ToString", 129, kEnumValueUnknown,
-                 FormatCatalogueText(Common::Msg::EnumeratorToStringFailed, arguments, 2));
-}
 
 std::string DescribeVariantType(std::uint32_t type) {
   if (type < Variant::kTypeCount)

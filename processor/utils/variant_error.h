@@ -21,9 +21,6 @@ constexpr std::uint32_t kVariantGetValueError = 0xF0002;
 // The error of reading `variant` as `requested` when it holds another type.
 Variant::Error MakeGetValueError(const Variant& variant, std::uint32_t requested);
 
-// The error of naming a type number outside the table.
-Common::Error UnknownVariantTypeError(std::uint32_t type);
-
 // The name of a type for an error text: TypeName for the known types, the
 // number itself for any other, so that describing a failure never fails.
 std::string DescribeVariantType(std::uint32_t type);

@@ -70,6 +70,25 @@ TEST(HostArguments, MissingFilesAndArguments) {
   }
 }
 
+// Started as the README shows, with paths relative to the working folder,
+// the module still finds its own file and reads its resources.
+TEST(HostArguments, AModuleNamedByARelativePathReadsItsOwnResources) {
+  const std::string scenario = scratchPath("good.ini");
+  std::ofstream(scenario) << "[loader]\npresent = true\n";
+  const std::string module = VELMORA_BINARY_DIR "/tests/fixtures/resource_probe_module.so";
+  const std::string relative =
+      std::filesystem::relative(module, std::filesystem::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  for (const std::string& path : {relative, module}) {
+    SCOPED_TRACE(path);
+    testing_support::HostRun run =
+        runHostWith({"--report", scratchPath("report.json"), scenario, path, "probe.txt", "nothere.txt"},
+                    scratchPath("report.json"));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "probe.txt: read from the module itself\nnothere.txt: missing\n");
+  }
+}
+
 TEST(HostArguments, WithoutReportFileTheReportGoesToStandardOutput) {
   const std::string scenario = scratchPath("good.ini");
   std::ofstream(scenario) << "[entries]\n0 = linux\n";

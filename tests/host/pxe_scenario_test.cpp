@@ -2,6 +2,9 @@
 // values the host refuses before it starts the module.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "tests/host/host_runner.h"
 
 namespace {
@@ -40,6 +43,20 @@ TEST(PxeScenario, BadValuesAreRefusedNamingTheKey) {
       {"tftp_port_map = 69:70000", "pxe.tftp_port_map"},
       {"reply_file = no-such-reply.bin", "pxe.reply_file"},
       {"present = maybe", "pxe.present"},
+      // Hex bytes are two hexadecimal digits each: no sign, no blanks inside.
+      {"option43 = -1", "pxe.option43"},
+      {"option60 = +f", "pxe.option60"},
+      {"client_mac = 00:1a:2b:3c:4d:+f", "pxe.client_mac"},
+      {"client_mac = 00:1a:2b:3c:4d: 5", "pxe.client_mac"},
+      {"server = 127.0.0.+1", "pxe.server"},
+      // No limit would let a silent server hang the run.
+      {"tftp_timeout_ms = 0", "pxe.tftp_timeout_ms"},
+      // The firmware's copy of the reply at 9E000h would overwrite these.
+      {"structure_address = 0x9E000", "pxe.structure_address"},
+      {"structure_address = 0x9DFB0", "pxe.structure_address"},
+      {"decoy_address = 0x9E080", "pxe.decoy_address"},
+      // Endless or huge replies are refused after the limit and one byte.
+      {"reply_file = /dev/zero", "more than 8 KiB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -47,6 +64,20 @@ TEST(PxeScenario, BadValuesAreRefusedNamingTheKey) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find(c.key), std::string::npos) << run.errors;
   }
+}
+
+TEST(PxeScenario, ReplyFilesUpToTheLimitAreTaken) {
+  const std::string atLimit = testing_support::scratchPath("reply_8k.bin");
+  const std::string beyond = testing_support::scratchPath("reply_8k1.bin");
+  std::ofstream(atLimit, std::ios::binary) << std::string(0x2000, '\0');
+  std::ofstream(beyond, std::ios::binary) << std::string(0x2001, '\0');
+  testing_support::HostRun taken =
+      runHost(std::string(kLoader) + "[pxe]\nreply_file = " + atLimit + "\n", {});
+  EXPECT_EQ(taken.status, 0) << taken.errors;
+  testing_support::HostRun refused =
+      runHost(std::string(kLoader) + "[pxe]\nreply_file = " + beyond + "\n", {});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.errors.find("more than 8 KiB"), std::string::npos) << refused.errors;
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ TEST_F(VariantTest, NamingAnUnknownTypeFails) {
     EXPECT_EQ(error.GetCode(), 0x10073u);
     EXPECT_NE(ErrorMessage(error).find("'99'"), std::string::npos) << ErrorMessage(error);
     EXPECT_NE(ErrorMessage(error).find("'Type'"), std::string::npos) << ErrorMessage(error);
+    // The record of the "Type" enumeration, with what it could not name.
+    ASSERT_NE(error.GetRecord(), nullptr);
+    EXPECT_STREQ(error.GetRecord()->TextProperty("ErrorValue"), "99");
+    EXPECT_STREQ(error.GetRecord()->TextProperty("EnumTypeName"), "Type");
   }
 }
 

@@ -36,6 +36,9 @@ struct PoolThreadRecord : NonCopyable {
   int priority = kThreadPriorityNormal;
   std::atomic<std::uint32_t> result{kThreadStillRunning};
   std::atomic<bool> stop{false};
+  // Set when the record's job ended in a pool that was closed: the worker
+  // then ends its thread and frees the record itself.
+  std::atomic<bool> orphaned{false};
 };
 
 class PoolImpl : public boost::enable_shared_from_this<PoolImpl>, NonCopyable {
@@ -45,6 +48,11 @@ class PoolImpl : public boost::enable_shared_from_this<PoolImpl>, NonCopyable {
 
   ThreadHandle run(ThreadFunction function, void* argument, int priority);
   void clear();
+  // For the end of the process: takes no job's thread back from now on (a
+  // job still running ends its thread when it finishes) and ends the idle
+  // threads. Running jobs are not reported.
+  void close();
+  bool closed();
   std::uint32_t idleThreadCount();
   std::uint32_t activeThreadCount();
 
@@ -63,6 +71,7 @@ class PoolImpl : public boost::enable_shared_from_this<PoolImpl>, NonCopyable {
   PoolThreadRecord* idle_[kMaxIdlePoolThreads] = {};
   std::uint32_t freeThreadCount_ = 0;
   std::uint32_t activeThreadCount_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace Common

@@ -77,6 +77,24 @@ void PoolImpl::clear() {
   for (std::uint32_t i = 0; i < count; ++i) destroyRecord(taken[i]);
 }
 
+void PoolImpl::close() {
+  PoolThreadRecord* taken[kMaxIdlePoolThreads];
+  std::uint32_t count;
+  {
+    MutexLock lock(mutex_);
+    closed_ = true;
+    count = freeThreadCount_;
+    for (std::uint32_t i = 0; i < count; ++i) taken[i] = idle_[i];
+    freeThreadCount_ = 0;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) destroyRecord(taken[i]);
+}
+
+bool PoolImpl::closed() {
+  MutexLock lock(mutex_);
+  return closed_;
+}
+
 std::uint32_t PoolImpl::idleThreadCount() {
   MutexLock lock(mutex_);
   return freeThreadCount_;
@@ -92,10 +110,13 @@ void PoolImpl::dropReference(PoolThreadRecord* record) {
   boost::shared_ptr<PoolImpl> pool;
   pool.swap(record->pool);
   PoolThreadRecord* evicted = nullptr;
+  bool orphaned = false;
   {
     MutexLock lock(pool->mutex_);
     --pool->activeThreadCount_;
-    if (pool->freeThreadCount_ < kMaxIdlePoolThreads) {
+    if (pool->closed_) {
+      orphaned = true;
+    } else if (pool->freeThreadCount_ < kMaxIdlePoolThreads) {
       pool->idle_[pool->freeThreadCount_++] = record;
     } else {
       // The newest returner survives; the thread it replaces ends.
@@ -104,6 +125,12 @@ void PoolImpl::dropReference(PoolThreadRecord* record) {
     }
   }
   if (evicted != nullptr) destroyRecord(evicted);
+  if (orphaned) {
+    // Nobody will start this thread again: woken, it ends and frees its
+    // record (at once, when the worker itself dropped the last reference).
+    record->orphaned.store(true);
+    record->start.Set();
+  }
 }
 
 PoolThreadRecord* PoolImpl::makeRecord() {
@@ -125,6 +152,12 @@ std::uint32_t PoolImpl::workerLoop(void* argument) {
   auto* record = static_cast<PoolThreadRecord*>(argument);
   while (!record->stop.load()) {
     record->start.Wait();
+    if (record->orphaned.load()) {
+      // Its pool closed while the job ran; whoever dropped the last
+      // reference set the start event as the last touch of the record.
+      delete record;
+      return 0;
+    }
     if (record->stop.load()) break;
     const int priority = record->priority;
     if (priority != kThreadPriorityNormal) record->thread->SetPriority(priority);
@@ -143,7 +176,7 @@ std::uint32_t PoolImpl::workerLoop(void* argument) {
 ThreadPoolImpl::ThreadPoolImpl() : impl_(boost::make_shared<PoolImpl>()) {}
 
 ThreadPoolImpl::~ThreadPoolImpl() {
-  impl_->clear();
+  if (!impl_->closed()) impl_->clear();
 }
 
 ThreadHandle ThreadPoolImpl::run(ThreadFunction function, void* argument, int priority) {
@@ -151,6 +184,8 @@ ThreadHandle ThreadPoolImpl::run(ThreadFunction function, void* argument, int pr
 }
 
 void ThreadPoolImpl::clear() { impl_->clear(); }
+
+void ThreadPoolImpl::close() { impl_->close(); }
 
 std::uint32_t ThreadPoolImpl::idleThreadCount() const { return impl_->idleThreadCount(); }
 
@@ -175,6 +210,9 @@ DefaultThreadPool& DefaultThreadPool::Instance() {
     defaultPool = new DefaultThreadPool;
     std::atexit([] {
       defaultPoolGone.store(true);
+      // A job may still run (a timeout's callback, say) and end later: its
+      // thread then ends instead of waiting for a job that never comes.
+      defaultPool->close();
       delete defaultPool;
       defaultPool = nullptr;
     });
@@ -187,7 +225,11 @@ DefaultThreadPool& DefaultThreadPool::Instance() {
 std::unique_ptr<ThreadAccessor> CreateThread(ThreadFunction function, void* argument,
                                              int priority) {
   ThreadHandle handle = DefaultThreadPool::Instance().run(function, argument, priority);
-  if (!handle) VELMORA_THROW_CODE_ERROR(kErrorThreadCreation);
+  // Reported under the pool's name, which callers know it by.
+  if (!handle)
+    ThrowCodeError(SourceLocation{SourceFileConstant("thread_pool") + uint64_t(__LINE__), "thread_pool",
+                                  "CreateThread", __LINE__},
+                   kErrorThreadCreation);
   return std::make_unique<ThreadAccessorImpl>(std::move(handle));
 }
 

@@ -26,7 +26,8 @@ constexpr std::uint32_t kMaxIdlePoolThreads = 16;
 class ThreadPoolImpl : NonCopyable {
  public:
   ThreadPoolImpl();
-  // Clears the pool. Jobs still running by then are reported.
+  // Clears the pool (unless it was closed). Jobs still running by then are
+  // reported.
   virtual ~ThreadPoolImpl();
 
   // Starts `function(argument)` on a pool thread at the priority level
@@ -35,6 +36,11 @@ class ThreadPoolImpl : NonCopyable {
   // Ends every idle thread. Meant for a pool with no job running; one that
   // still has jobs is reported, and its idle threads are ended all the same.
   void clear();
+  // For the end of the process: ends the idle threads and takes no thread
+  // back from then on, so that a job still running ends its thread when it
+  // finishes. Running jobs are not reported; the pool runs no new job well
+  // after this, and its destruction clears nothing more.
+  void close();
 
   std::uint32_t idleThreadCount() const;
   std::uint32_t activeThreadCount() const;

@@ -26,7 +26,7 @@ class file_object : private Common::NonCopyable {
   // false.
   virtual bool IOCTL(uint32_t code, void* data) {
     StoreErrorIfNone(VELMORA_SOURCE_LOCATION(), Common::kErrorNotSupported,
-                     Common::Msg::FileNotSupported);
+                     Common::Msg::OperationNotSupported);
     return false;
   }
 

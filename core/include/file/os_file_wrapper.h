@@ -38,7 +38,7 @@ class OSFileWrapper : public si_file {
   bool Rewind() override {
     if (HasError()) return false;
     StoreErrorIfNone(VELMORA_SOURCE_LOCATION(), Common::kErrorNotSupported,
-                     Common::Msg::FileNotSupported);
+                     Common::Msg::OperationNotSupported);
     return false;
   }
 

@@ -18,7 +18,7 @@ class raccess_file : public virtual sized_file {
   // error (unless an error is stored already) and answers false.
   virtual bool Unlock() {
     StoreErrorIfNone(VELMORA_SOURCE_LOCATION(), Common::kErrorNotSupported,
-                     Common::Msg::FileNotSupported);
+                     Common::Msg::OperationNotSupported);
     return false;
   }
 

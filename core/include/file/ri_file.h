@@ -11,7 +11,7 @@ class ri_file : public si_file, public raccess_file {
   // stored already) and answers false.
   virtual bool LockShared() {
     StoreErrorIfNone(VELMORA_SOURCE_LOCATION(), Common::kErrorNotSupported,
-                     Common::Msg::FileNotSupported);
+                     Common::Msg::OperationNotSupported);
     return false;
   }
 };

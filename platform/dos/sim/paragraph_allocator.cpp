@@ -7,6 +7,7 @@ namespace {
 // descriptor-table selectors are; they never meet the linear-memory selector.
 constexpr uint16_t FirstBlockSelector = 0x0100;
 constexpr uint16_t LastBlockSelector = 0xFFF8;
+constexpr uint32_t BlockSelectorCount = (LastBlockSelector - FirstBlockSelector) / 8 + 1;
 }  // namespace
 
 ParagraphAllocator::ParagraphAllocator(uint32_t firstSegment, uint32_t endSegment)
@@ -21,8 +22,10 @@ std::optional<DosBlock> ParagraphAllocator::allocate(uint32_t paragraphs) {
   }
   if (candidate > endSegment_ || endSegment_ - candidate < paragraphs) return std::nullopt;
 
-  // Skip selectors still in use after a wrap of the counter.
-  for (;;) {
+  // Skip selectors still in use after a wrap of the counter; once every one
+  // has been looked at, none is free and the call fails, as a DPMI host's
+  // does when its descriptor table is full.
+  for (uint32_t tried = 0; tried < BlockSelectorCount; ++tried) {
     uint16_t selector = nextSelector_;
     nextSelector_ = selector >= LastBlockSelector ? FirstBlockSelector : selector + 8;
     if (!find(selector)) {
@@ -31,6 +34,7 @@ std::optional<DosBlock> ParagraphAllocator::allocate(uint32_t paragraphs) {
       return block;
     }
   }
+  return std::nullopt;
 }
 
 bool ParagraphAllocator::release(uint16_t selector) {

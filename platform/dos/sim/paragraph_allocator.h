@@ -19,7 +19,8 @@ public:
   // The arena is the segments [firstSegment, endSegment).
   ParagraphAllocator(uint32_t firstSegment, uint32_t endSegment);
 
-  // None when `paragraphs` is 0 or no free run is long enough.
+  // None when `paragraphs` is 0, no free run is long enough or all 8160
+  // block selectors are in use.
   std::optional<DosBlock> allocate(uint32_t paragraphs);
   // False when the selector names no allocated block.
   bool release(uint16_t selector);

@@ -41,6 +41,9 @@ enum class CachedInfoMode {
   StatusFails,  // AX 0, yet the status word is not 0
 };
 
+// The length of the "!PXE" structure (and of its decoy) in memory.
+constexpr uint32_t PxeStructureLength = 0x58;
+
 struct FirmwareSetup {
   // Linear address of the "!PXE" structure. Keep it in 9200h-9FFFh, outside
   // the memory the module may allocate, and on a 4-byte boundary so that a

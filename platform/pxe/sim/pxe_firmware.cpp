@@ -18,7 +18,7 @@ namespace {
 
 using dos_sim::hexValue;
 
-constexpr size_t StructureLength = 0x58;
+constexpr size_t StructureLength = PxeStructureLength;
 constexpr size_t ChecksumOffset = 5;
 constexpr size_t EntryPointOffset = 16;
 

@@ -59,6 +59,9 @@ TftpOutcome outcomeFor(CURLcode code, bool overflow) {
 TftpResult tftpFetch(const std::string& address, uint16_t port, const std::string& file,
                      size_t limit, long timeoutMs) {
   initialiseOnce();
+  // The transfer library reads 0 as no limit at all, with which a silent
+  // server would hold the read for ever: every read has an end.
+  if (timeoutMs <= 0) timeoutMs = kDefaultTftpTimeoutMs;
   TftpResult result;
   std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
   if (!handle) {

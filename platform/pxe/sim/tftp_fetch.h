@@ -24,7 +24,10 @@ struct TftpResult {
   std::string detail;  // the transfer library's own words, for the trace
 };
 
-// `address` is dotted IPv4 text. The file name is sent as it stands: it is
+// The time a read may take when it is given none (0 or less).
+constexpr long kDefaultTftpTimeoutMs = 3000;
+
+// `address` is dotted IPv4 text. The whole transfer ends after `timeoutMs`. The file name is sent as it stands: it is
 // escaped for the URL, so no character of it can change what is requested.
 TftpResult tftpFetch(const std::string& address, uint16_t port, const std::string& file,
                      size_t limit, long timeoutMs);

@@ -51,6 +51,20 @@ TEST_F(BootwizConfigTest, NetworkCopyOfAFullBufferStaysTerminated) {
   EXPECT_EQ(readBootwizConfig(), nullptr);
 }
 
+// The medium's copy has the same bound: a larger file is no configuration,
+// and the boot server is not asked instead.
+TEST_F(BootwizConfigTest, MediumCopyLargerThanTheNetworkBoundIsRefused) {
+  putOnMedium("bootwiz.cfg", std::string(65535, 'x'));
+  const char* text = readBootwizConfig();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::string(text).size(), 65535u);
+  ForgetBootwizConfigForTesting();
+  putOnMedium("bootwiz.cfg", std::string(65536, 'x'));
+  server.putFile("bootwiz.cfg", "from the network");
+  EXPECT_EQ(readBootwizConfig(), nullptr);
+  EXPECT_TRUE(tftpRequests().empty());
+}
+
 TEST_F(BootwizConfigTest, FailedReadKeepsNothingAndIsTriedAgain) {
   EXPECT_EQ(readBootwizConfig(), nullptr);  // neither on the medium nor the server
   server.putFile("bootwiz.cfg", "lang=it");

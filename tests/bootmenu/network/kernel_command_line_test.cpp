@@ -123,8 +123,19 @@ TEST(KernelCommandLineWords, WholeWordsOnly) {
   EXPECT_EQ(findWord("a\tquiet\n", "quiet"), 2u);
   EXPECT_EQ(findWord("quiet", ""), std::string::npos);
   EXPECT_EQ(removeWord("quiet a quiet quietly quiet", "quiet"), " a  quietly ");
+  EXPECT_EQ(removeWord("quiet quiet\tquiet\n", "quiet"), " \t\n");
+  EXPECT_EQ(removeWord("a b", ""), "a b");
   EXPECT_EQ(removeParameter("lang=en a xlang=de lang= b", "lang="), " a xlang=de  b");
   EXPECT_EQ(toUpper("vmlinuz.dat"), "VMLINUZ.DAT");
+}
+
+// A long line of nothing but the word loses every one of them in one pass:
+// 2 MB of " quiet" leave their blanks, well inside the suite's time limit.
+TEST(KernelCommandLineWords, RemovingFromAHugeLineTakesOnePass) {
+  std::string line;
+  for (int i = 0; i < 350000; ++i) line += " quiet";
+  ASSERT_GT(line.size(), 2000000u);
+  EXPECT_EQ(removeWord(line, "quiet"), std::string(350000, ' '));
 }
 
 class KernelCommandLineLanguageTest : public ::testing::Test {

@@ -72,7 +72,7 @@ TEST(CreateThread, ThrowsCodeSevenWhenNoThreadCanBeMade) {
     EXPECT_EQ(error.GetCode(), 7u);
     ASSERT_NE(error.GetRecord(), nullptr);
     EXPECT_STREQ(error.GetRecord()->function, "CreateThread");
-    EXPECT_THAT(error.GetRecord()->file, HasSubstr("thread_pool"));
+    EXPECT_STREQ(error.GetRecord()->file, "thread_pool");
     EXPECT_EQ(error.GetMessage(), u"");
   }
   EXPECT_EQ(pool.activeThreadCount(), 0u);

@@ -195,13 +195,11 @@ TEST(ErrorBlobTest, PropertyLookups) {
   EXPECT_EQ(clone->Message(), u"not supported");
 }
 
-// A name holding the separator must not lead a lookup past the values.
-TEST(ErrorBlobTest, NameWithACommaStaysInsideTheValues) {
+// The record keeps its names joined by ",", so a name holding one could not
+// be told apart from two: such a record is malformed, not misread.
+TEST(ErrorBlobTest, NameWithACommaIsRefused) {
   const Bytes blob = ErrorBlobWriter().Record(1, 0, "").Number("a,b", 5).Number("c", 6).Finish();
-  ErrorRecordRef record = Parse(blob);
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->NumberProperty("a"), 5u);
-  EXPECT_EQ(record->NumberProperty("c"), 0u);
+  EXPECT_FALSE(Parse(blob));
 }
 
 TEST(ErrorBlobTest, ReadingStopsAtABadRecordAndKeepsTheOnesBefore) {
@@ -219,6 +217,8 @@ TEST(ErrorBlobTest, ReadingStopsAtABadRecordAndKeepsTheOnesBefore) {
       {"text without NUL", Concat({Le32(0x40002), location, Text("m"), Text("p"), {'A', 'x', 'y'}})},
       {"name without type", Concat({Le32(0x40002), location, Text("m"), Text("p")})},
       {"bad UTF-8 message", Concat({Le32(0x40002), location, {0xC3, 0x28, 0}, {0}})},
+      {"name with a comma", Concat({Le32(0x40002), location, Text("m"), Text("a,b"),
+                                    {'N', 5, 0, 0, 0, 0, 0, 0, 0}, {0}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

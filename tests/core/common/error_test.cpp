@@ -18,7 +18,7 @@ TEST(ErrorTest, ThrownByValueWithItsChain) {
     EXPECT_EQ(error.GetCode(), 0x40001u);
     EXPECT_EQ(error.GetMessage(), u"Error occurred while reading the file.");
     ASSERT_NE(error.GetRecord(), nullptr);
-    EXPECT_STREQ(error.GetRecord()->file, __FILE__);
+    EXPECT_STREQ(error.GetRecord()->file, "tests/core/common/error_test.cpp");
     EXPECT_STREQ(error.GetRecord()->function, "TestBody");
     EXPECT_EQ(error.GetRecord()->count.load(), 1u);
   }
@@ -65,7 +65,7 @@ TEST(LocationTest, IdIsTheFileConstantPlusTheLine) {
   EXPECT_EQ(second.line - first.line, 1);
   EXPECT_EQ(second.id - first.id, 1u);
   EXPECT_EQ(first.id, Common::SourceFileConstant(__FILE__) + uint64_t(first.line));
-  EXPECT_STREQ(first.file, __FILE__);
+  EXPECT_STREQ(first.file, "tests/core/common/error_test.cpp");
   EXPECT_STREQ(first.function, "TestBody");
 }
 

@@ -155,7 +155,7 @@ const RejectCase kRejects[] = {
 class CatalogueRejectTest : public MessageCatalogueTest,
                             public ::testing::WithParamInterface<RejectCase> {};
 
-TEST_P(CatalogueRejectTest, FileIsRefusedAndCurrentTableStays) {
+TEST_P(CatalogueRejectTest, FileIsRefusedAndEnglishBecomesCurrent) {
   std::vector<unsigned char> file = MakeCatalogue({{Msg::LanguageName, u"Broken"}});
   GetParam().spoil(file);
   EXPECT_EQ(CatalogueTable::Check(file.data(), file.size()), GetParam().verdict);
@@ -164,10 +164,14 @@ TEST_P(CatalogueRejectTest, FileIsRefusedAndCurrentTableStays) {
   EXPECT_FALSE(Install(file));
   EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"English US");
 
-  // From a loaded language.
+  // From a loaded language: English, not the language before, and what that
+  // one handed out stays readable.
   ASSERT_TRUE(Install(MakeCatalogue({{Msg::LanguageName, u"Deutsch"}})));
+  const char16_t* german = translateMessage(Msg::LanguageName);
   EXPECT_FALSE(Install(file));
-  EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"Deutsch");
+  EXPECT_EQ(std::u16string(translateMessage(Msg::LanguageName)), u"English US");
+  EXPECT_EQ(CurrentCatalogue().bytes(), BuiltinCatalogue().bytes());
+  EXPECT_EQ(std::u16string(german), u"Deutsch");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rejects, CatalogueRejectTest, ::testing::ValuesIn(kRejects),

@@ -229,7 +229,7 @@ TEST_F(SafeAssertTest, MacroReportsTheExpressionAndContinues) {
       ::testing::ExitedWithCode(5), "");
   const std::string report = Slurp(errPath_);
   EXPECT_EQ(report.rfind("Assertion failed: started, file ", 0), 0u) << report;
-  EXPECT_NE(report.find("safe_assert_test.cpp, line "), std::string::npos) << report;
+  EXPECT_NE(report.find(", file tests/core/common/safe_assert_test.cpp, line "), std::string::npos) << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
 }
 

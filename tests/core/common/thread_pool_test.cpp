@@ -250,4 +250,37 @@ TEST(DefaultThreadPoolDeathTest, AskingForThePoolAfterItWasDestroyedAborts) {
   EXPECT_DEATH(askForThePoolAfterItsEnd(), "Default thread pool is already deinitialized");
 }
 
+// A job of the default pool that is still running when the pool's exit
+// handler runs, and ends only afterwards (as a timeout's callback may): its
+// thread must end, and nothing is reported. The exit handler registered
+// first runs last, after the pool's own.
+Common::Event& lateJobGate() {
+  static Common::Event gate(true, false);
+  return gate;
+}
+
+std::uint32_t waitForTheGate(void*) {
+  lateJobGate().Wait();
+  return 0;
+}
+
+void endWithAJobStillRunning() {
+  lateJobGate();
+  std::atexit([] {
+    lateJobGate().Set();
+    for (int i = 0; i < 500 && threads_sim::threadsAlive() != 0; ++i) Common::Sleep(10);
+    std::_Exit(threads_sim::threadsAlive() == 0 ? 0 : 3);
+  });
+  ThreadHandle job = Common::DefaultThreadPool::Instance().run(&waitForTheGate, nullptr, 2);
+  if (!job) std::_Exit(4);
+  job = ThreadHandle();  // the job runs on without its caller
+  std::exit(0);
+}
+
+TEST(DefaultThreadPoolDeathTest, AJobEndingAfterThePoolsExitEndsItsThreadQuietly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(endWithAJobStillRunning(), testing::ExitedWithCode(0),
+              testing::Not(HasSubstr("Assertion failed")));
+}
+
 }  // namespace

@@ -99,8 +99,7 @@ TEST(FileObject, UnsupportedOperationsStoreTheirErrorOnce) {
     Common::ErrorRecord* first = file->GetError();
     EXPECT_EQ(first->code, Common::kErrorNotSupported);
     EXPECT_STREQ(first->function, c.function);
-    EXPECT_EQ(first->Message(),
-              std::u16string(Common::translateMessage(Common::Msg::FileNotSupported)));
+    EXPECT_EQ(first->Message(), u"The operation is not supported.");
     EXPECT_FALSE(c.call(*file));
     EXPECT_EQ(file->GetError(), first);  // the same record, not a second one
   }

@@ -77,6 +77,7 @@ TEST_F(OSFileWrapperTest, StartingAgainIsNotOffered) {
   ASSERT_NE(file, nullptr);
   EXPECT_FALSE(file->Rewind());
   EXPECT_EQ(file->GetErrorCode(), Common::kErrorNotSupported);
+  EXPECT_EQ(file->GetError()->Message(), u"The operation is not supported.");
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ TEST(XmlTextReader, TextsAroundChildren) {
       // read by the parent's rule again.
       {"<a><b xml:space=\"preserve\"> x </b>   y </a>", "a[\"\",b{xml:space=preserve}[\" x \"],\" y\"]"},
       {"<a xml:space=\"preserve\"><b> x </b></a>", "a{xml:space=preserve}[\"\",b[\" x \"],\"\"]"},
+      // The same for a preserved child that is empty.
+      {"<a><b xml:space=\"preserve\"/>   y </a>", "a[\"\",b{xml:space=preserve}[\"\"],\" y\"]"},
+      // A preserved empty root followed by a line feed.
+      {"<a xml:space=\"preserve\"/>\n", "a{xml:space=preserve}[\"\"]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);

@@ -11,12 +11,15 @@
 #include "fox_supp/app/FXKResourceManagerImpl.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 using velmora_test::app;
 
-// The cache by data is keyed by address, as for data built into the program:
-// every buffer stays alive until exit so that no address is used twice.
+// Buffers the tests hand out by address stay alive until exit, as data built
+// into the program does.
 const std::vector<unsigned char>& keep(std::vector<unsigned char> bytes) {
   static std::list<std::vector<unsigned char>> kept;
   kept.push_back(std::move(bytes));
@@ -81,6 +84,40 @@ TEST(AppImages, ByDataAreCachedByAddress) {
   EXPECT_NE(static_cast<FX::FXImage*>(icon), image);
 }
 
+// A buffer used again at the same address for other bytes is another image,
+// and so is the same buffer read with another size.
+TEST(AppImages, ReusedAddressesAreNotAnsweredTheOldImage) {
+  const std::vector<unsigned char>& picture = resourceBytes("picture.png");
+  const std::vector<unsigned char>& twin = resourceBytes("twin.png");
+  ASSERT_FALSE(picture.empty());
+  ASSERT_FALSE(twin.empty());
+  std::vector<unsigned char>& buffer = const_cast<std::vector<unsigned char>&>(keep(picture));
+  buffer.reserve(picture.size() + twin.size());
+  const unsigned char* address = buffer.data();
+
+  FX::FXImage* first = app().loadImage(buffer.data(), buffer.size());
+  FX::FXIcon* firstIcon = app().loadIcon(buffer.data(), buffer.size());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(firstIcon, nullptr);
+  EXPECT_EQ(first->getWidth(), 8);
+
+  buffer.assign(twin.begin(), twin.end());
+  ASSERT_EQ(buffer.data(), address);
+  FX::FXImage* second = app().loadImage(buffer.data(), buffer.size());
+  FX::FXIcon* secondIcon = app().loadIcon(buffer.data(), buffer.size());
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(secondIcon, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_NE(secondIcon, firstIcon);
+  EXPECT_EQ(second->getWidth(), 3);
+  EXPECT_EQ(secondIcon->getWidth(), 3);
+
+  // The same bytes again: the same image.
+  EXPECT_EQ(app().loadImage(buffer.data(), buffer.size()), second);
+  // Same address and bytes, a size cut short: not the whole image's entry.
+  EXPECT_EQ(app().loadImage(buffer.data(), buffer.size() - 12), nullptr);
+}
+
 TEST(AppImages, DamagedDataByAddressIsRefused) {
   for (const char* name : kDamaged) {
     SCOPED_TRACE(name);
@@ -105,6 +142,35 @@ TEST(AppImages, IconsByNameComeFromTheResourceManager) {
   // They can go onto the display.
   icon->create();
   EXPECT_NE(icon->id(), FX::FXID(0));
+}
+
+// The main icon goes to every top-level window that has none of its own,
+// and reaches the window manager's hints of the window on the display.
+TEST(AppImages, TopLevelWindowsGetTheMainIcon) {
+  FX::FXIcon* mainIcon = app().getMainIcon();
+  ASSERT_NE(mainIcon, nullptr);
+  EXPECT_EQ(mainIcon->getWidth(), 16);
+
+  auto* window = new FX::FXMainWindow(&app(), "main", nullptr, nullptr, FX::DECOR_ALL, 0, 0, 200, 100);
+  FX::FXIcon* own = app().loadIcon(resourceBytes("twin.png").data(), resourceBytes("twin.png").size());
+  ASSERT_NE(own, nullptr);
+  auto* dialog = new FX::FXDialogBox(window, "own", FX::DECOR_ALL, 0, 0, 100, 50);
+  dialog->setIcon(own);
+  window->create();
+  dialog->create();
+  ASSERT_TRUE(velmora_test::runUntil([&] { return window->getIcon() != nullptr; }, 50));
+  EXPECT_EQ(window->getIcon(), mainIcon);
+  EXPECT_EQ(window->getMiniIcon(), mainIcon);
+  EXPECT_EQ(dialog->getIcon(), own);           // its own stays
+  EXPECT_EQ(dialog->getMiniIcon(), mainIcon);  // the one it lacked
+
+  XWMHints* hints = XGetWMHints(static_cast<Display*>(app().getDisplay()), window->id());
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->flags & IconPixmapHint);
+  EXPECT_EQ(hints->icon_pixmap, mainIcon->id());
+  XFree(hints);
+  delete dialog;
+  delete window;
 }
 
 TEST(AppImages, TheMainIconIsReadAtStartUp) {

@@ -3,6 +3,8 @@
 // is still allocated.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/dos/control/pc_control.h"
 #include "platform/dos/dpmi.h"
 
@@ -59,6 +61,28 @@ TEST_F(ParagraphAllocatorTest, FailedRequestsReportTheLargestFreeBlock) {
   EXPECT_EQ(__dpmi_allocate_dos_memory(101, &largest), -1);
   EXPECT_EQ(largest, 100);
   EXPECT_GT(__dpmi_allocate_dos_memory(100, &largest), 0);
+}
+
+// Every block has a selector of its own, and there are 8160 of them: with all
+// in use the call fails as for no memory, where it used to search for ever.
+TEST_F(ParagraphAllocatorTest, WhenEverySelectorIsInUseTheCallFails) {
+  ASSERT_GT(ArenaParagraphs, 8161);
+  std::vector<int> selectors;
+  for (int i = 0; i < 8160; ++i) {
+    int selector = 0;
+    ASSERT_GT(__dpmi_allocate_dos_memory(1, &selector), 0) << i;
+    selectors.push_back(selector);
+  }
+  int largest = -1;
+  EXPECT_EQ(__dpmi_allocate_dos_memory(1, &largest), -1);
+  EXPECT_EQ(largest, ArenaParagraphs - 8160);
+  EXPECT_EQ(dos_sim::dosMemoryInUse().blocks, 8160u);
+
+  // A freed selector is handed out again.
+  ASSERT_EQ(__dpmi_free_dos_memory(selectors[100]), 0);
+  int selector = 0;
+  EXPECT_GT(__dpmi_allocate_dos_memory(1, &selector), 0);
+  EXPECT_EQ(selector, selectors[100]);
 }
 
 TEST_F(ParagraphAllocatorTest, FreeingAnUnknownSelectorIsAFault) {

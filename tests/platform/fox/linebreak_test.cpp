@@ -60,4 +60,19 @@ TEST(LineBreakIterator, IsMadeOnceAndShared) {
   EXPECT_EQ(first->following(0), 4);
 }
 
+TEST(LineBreakIterator, KeepsItsOwnCopyOfTheText) {
+  icu::BreakIterator* it = app().getLineBreakIterator();
+  ASSERT_NE(it, nullptr);
+  {
+    // The caller's text changes in place and then goes away: the iterator
+    // still walks the text it was given.
+    icu::UnicodeString text(u"one two");
+    it->setText(text);
+    text = u"abcdefg";
+  }
+  EXPECT_EQ(it->following(0), 4);
+  EXPECT_EQ(it->following(4), 7);
+  EXPECT_EQ(it->following(7), icu::BreakIterator::DONE);
+}
+
 }  // namespace
