@@ -117,6 +117,8 @@ void FXKTextLayout::clear() {
   openBoxes_ = 0;
   refusedOpens_.clear();
   controls_ = animations_ = 0;
+  openContexts_ = 0;
+  classApplications_ = 0;
   anchors_.clear();
   links_.clear();
   currentBox_ = createBox(nullptr, 0, 0);

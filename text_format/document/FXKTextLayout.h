@@ -170,6 +170,48 @@ public:
   /// Ends the anchor entry `index` at `position`.
   void setAnchorEnd(int index, int position);
 
+  // --- Styles, contexts, tooltips ---------------------------------------
+
+  /// Stores `style` under the key element part "." class part, replacing
+  /// what the key held.
+  void defineStyleClass(const vfx::FXWString& elementPart, const vfx::FXWString& classPart, const StyleClass& style);
+  /// Applies the class `element`.`className` (its base classes first) to
+  /// the current formatting and `box`; a class not defined applies nothing.
+  void applyClassStyle(TextBox* box, const vfx::FXWString& element, const vfx::FXWString& className);
+  /// The same for a link's text state: only the groups a link takes.
+  void applyClassStyle(TextState& state, const vfx::FXWString& element, const vfx::FXWString& className);
+  /// How many class records were applied since the text began.
+  int getClassApplications() const { return classApplications_; }
+  const std::map<vfx::FXWString, StyleClass>& getStyleClasses() const { return styleClasses_; }
+
+  /// Opens a context named `id` after a block boundary; false when
+  /// kMaxOpenContexts are open already (nothing is written then).
+  bool openContext(const vfx::FXWString& id);
+  /// Closes the current context at `position` and writes a block boundary;
+  /// with only the root open nothing changes.
+  void closeContext(int position);
+  bool hasOpenContext() const { return currentContext_ && currentContext_ != &rootContext_; }
+  const ContextRecord& getRootContext() const { return rootContext_; }
+  const std::map<vfx::FXWString, ContextRecord*>& getContextIds() const { return contextIds_; }
+
+  /// The named value under `key` ("#" and a name), or null.
+  ValueRecord* findNamedValue(const vfx::FXWString& key) const;
+  /// A new tooltip record holding `text`, owned by the layout.
+  ValueRecord* addTooltipRecord(const vfx::FXWString& text);
+
+  /// Marks `box` as one to scroll into view.
+  void markVisible(TextBox* box);
+  TextBox* getFirstMakeVisible() const { return makeVisibleFirst_; }
+  TextBox* getLastMakeVisible() const { return makeVisibleLast_; }
+
+  /// The picture at the bottom-right corner of the visible area; created
+  /// at once when the layout's resources exist.
+  void setWaterImage(FX::FXImage* picture);
+  FX::FXImage* getWaterImage() const { return waterImage_; }
+
+  /// Appends a mark to the text at its end (during a parse).
+  void appendMark(char16_t mark) { text_.append(mark); }
+
   // --- Units -----------------------------------------------------------
 
   /// The horizontal unit of `box`'s sizes (1 for pixels, else the "x" width
@@ -316,6 +358,8 @@ protected:
   FXuint limitsHit_ = 0;
   int openBoxes_ = 0;
   std::map<vfx::FXWString, int> refusedOpens_;
+  int openContexts_ = 0;
+  int classApplications_ = 0;
   int controls_ = 0;
   int animations_ = 0;
   std::uint64_t cachedPixels_ = 0;

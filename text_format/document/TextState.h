@@ -78,6 +78,8 @@ struct TextState {
   /// Whether every field equals `other`'s (colours by value, the verb
   /// processors by identity).
   bool sameAs(const TextState& other) const;
+  /// The same, but for where the copy was recorded (hoverId).
+  bool sameFormatting(const TextState& other) const;
 };
 
 #endif

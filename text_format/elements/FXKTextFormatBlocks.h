@@ -1,37 +1,80 @@
-// The block elements, styles, links and picture attributes of the markup.
-// Each answers the codes that make the parser's block-end rule right; their
-// effects on boxes, styles and links come with the layout of blocks.
+// The block elements: paragraphs, layers, divs, vertical pads, contexts,
+// tables with their rows and cells, and separators. Each opens a box of its
+// kind in the current one (a context opens none: it scopes formatting
+// between two block boundaries) and closes it at its close tag.
 #ifndef VELMORA_TEXT_FORMAT_FXKTEXTFORMATBLOCKS_H
 #define VELMORA_TEXT_FORMAT_FXKTEXTFORMATBLOCKS_H
 
 #include "text_format/elements/FXKTextFormatSimple.h"
+#include "text_format/elements/FXKTextFormatStyle.h"
 
-/// An element whose open and close answer fixed codes.
-template <int OpenCode, int CloseCode>
-class FXKTextFormatBlockCodes : public FXKTextFormat {
+/// A paragraph; its close leaves a pad of 2 units in the parent.
+class FXKTextFormatParagraph : public FXKTextFormatStyle {
 public:
-  int open(FormatContext&) override { return OpenCode; }
-  int close(FormatContext&) override { return CloseCode; }
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
 };
 
-class FXKTextFormatBackImage : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatWaterImage : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatStyle : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatLink : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatParagraph : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_BLOCK_END> {};
-class FXKTextFormatLayer : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatDiv : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatVPad : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
-class FXKTextFormatTable : public FXKTextFormatBlockCodes<FORMAT_TABLE_OPEN, FORMAT_TABLE_CLOSE> {};
-class FXKTextFormatRow : public FXKTextFormatBlockCodes<FORMAT_ROW_OPEN, FORMAT_ROW_CLOSE> {};
-class FXKTextFormatColumn : public FXKTextFormatBlockCodes<FORMAT_CELL_OPEN, FORMAT_CELL_CLOSE> {};
-class FXKTextFormatSeparator : public FXKTextFormatBlockCodes<FORMAT_NONE, FORMAT_NONE> {};
+class FXKTextFormatLayer : public FXKTextFormatStyle {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
 
+/// The base of the table elements and div: the table-attribute reader.
+class FXKTextFormatTableBase : public FXKTextFormatStyle {
+public:
+  /// Opens a box of `kind` and reads sizes, paddings, spans, states,
+  /// opacity, the tooltip, alignment, colours and the background picture;
+  /// null when the box was not opened.
+  static TextBox* parseTableAttributes(FormatContext& context, FXuint kind);
+};
+
+class FXKTextFormatTable : public FXKTextFormatTableBase {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+class FXKTextFormatRow : public FXKTextFormatTableBase {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+class FXKTextFormatColumn : public FXKTextFormatTableBase {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+/// A div, with `table`, `uniform_width` and `vertical` (exactly "true").
+class FXKTextFormatDiv : public FXKTextFormatTableBase {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+/// A box holding a pad of `height` units (1 by default), given on the close.
+class FXKTextFormatVPad : public FXKTextFormat {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+/// A stretch between two block boundaries whose formatting ends with it.
 class FXKTextFormatContext : public FXKTextFormatSimple {
 public:
   FXKTextFormatContext() : FXKTextFormatSimple(0, 0, 0, 0) {}
-  int open(FormatContext&) override { return FORMAT_NONE; }
-  int close(FormatContext&) override { return FORMAT_OBJECT; }
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
+};
+
+/// A separator line in a box of its own.
+class FXKTextFormatSeparator : public FXKTextFormatColor {
+public:
+  int open(FormatContext& context) override;
+  int close(FormatContext& context) override;
 };
 
 #endif

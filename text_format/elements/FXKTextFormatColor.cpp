@@ -115,3 +115,65 @@ int FXKTextFormatTextColor::close(FormatContext& context) {
   context.state->colour(TextState::HOVER_TEXT_COLOUR) = vfx::FXStockColor(FXColor(0));
   return FORMAT_NONE;
 }
+
+void FXKTextFormatColor::applyColorAttributes(FormatContext& context, TextBox* box, TextState* state) {
+  enum : FXuint { BACK = 0x8, HOVER_BACK = 0x10, GRADIENT = 0x20, TEXT = 0x1000, HOVER_TEXT = 0x2000,
+                  VERTICAL = 0x10000 };
+  vfx::FXStockColor text, hoverText, back, hoverBack, gradient, hoverGradient;
+  FXuint mask = 0;
+  for (int i = 1; i < context.last; i += 2) {
+    const vfx::FXWString& name = context.tokens[i];
+    const vfx::FXWString& value = context.tokens[i + 1];
+    if (is(name, u"gradient")) {
+      if (is(value, u"horizontal")) mask &= ~VERTICAL;
+      else if (is(value, u"vertical")) mask |= VERTICAL;
+    } else if (is(name, u"stock")) {
+      vfx::FXApp* app = appOf(context);
+      const FXint index = app ? app->registerStockColor(vfx::WideToChar(value), false) : -1;
+      if (index < 0) continue;
+      text = hoverText = app->getStockColor(static_cast<FXuint>(index));
+      mask |= TEXT;
+    } else if (is(name, u"font-color")) {
+      text = hoverText = parseColor(context, value);
+      mask |= TEXT;
+    } else if (is(name, u"font-color-hover")) {
+      hoverText = parseColor(context, value);
+      mask |= HOVER_TEXT;
+    } else if (is(name, u"backcolor") || is(name, u"bgcolor") || is(name, u"bgcolor-gradient-1")) {
+      back = hoverBack = parseColor(context, value);
+      mask |= BACK;
+    } else if (is(name, u"bgcolor-gradient-2")) {
+      gradient = hoverGradient = parseColor(context, value);
+      mask |= GRADIENT;
+    } else if (is(name, u"bgcolor-hover")) {
+      hoverBack = parseColor(context, value);
+      mask |= HOVER_BACK;
+    }
+  }
+  if (box) {
+    // "horizontal" only clears the reader's own bit, never the box's.
+    if (mask & VERTICAL) box->flags |= BOX_VERTICAL_GRADIENT;
+    if (mask & BACK) box->colour(TextBox::BACK_COLOUR) = box->colour(TextBox::HOVER_BACK_COLOUR) = back;
+    if (mask & GRADIENT) {
+      box->colour(TextBox::GRADIENT_COLOUR) = gradient;
+      box->colour(TextBox::HOVER_GRADIENT_COLOUR) = hoverGradient;
+    }
+    if (mask & HOVER_BACK) box->colour(TextBox::HOVER_BACK_COLOUR) = hoverBack;
+    if (mask & TEXT) box->colour(TextBox::TEXT_COLOUR) = box->colour(TextBox::HOVER_TEXT_COLOUR) = text;
+    if (mask & HOVER_TEXT) box->colour(TextBox::HOVER_TEXT_COLOUR) = hoverText;
+  }
+  if (state) {
+    using C = TextState;
+    if (mask & BACK) {
+      state->colour(C::BACK_COLOUR) = back;
+      state->colour(C::HOVER_BACK_COLOUR) = hoverBack;
+    }
+    if (mask & GRADIENT) {
+      state->colour(C::GRADIENT_COLOUR) = gradient;
+      state->colour(C::HOVER_GRADIENT_COLOUR) = hoverGradient;
+    }
+    if (mask & HOVER_BACK) state->colour(C::HOVER_BACK_COLOUR) = hoverBack;
+    if (mask & TEXT) state->colour(C::TEXT_COLOUR) = state->colour(C::HOVER_TEXT_COLOUR) = text;
+    if (mask & HOVER_TEXT) state->colour(C::HOVER_TEXT_COLOUR) = hoverText;
+  }
+}

@@ -16,6 +16,9 @@ public:
   /// The colour of the element's attribute `name`, or of its first colour
   /// attribute when `name` is FXWString::null; false when none gives one.
   static bool parseColorAttributes(const FormatContext& context, FXColor& colour, const vfx::FXWString& name);
+  /// The colour attributes of a block or link, into `box` and `state`
+  /// (either may be null).
+  static void applyColorAttributes(FormatContext& context, TextBox* box, TextState* state);
 };
 
 /// The background of the current box, from any colour attribute.

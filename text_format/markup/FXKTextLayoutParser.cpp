@@ -310,10 +310,19 @@ int FXKTextLayout::insertPrimitive(int position, primitive* object) {
 
 void FXKTextLayout::setRunState(int position, const TextState& state) {
   if (position < 0) position = text_.length();
-  // Runs are recorded in text order: a new one goes at the end.
-  auto it = styleRuns_.empty() || styleRuns_.rbegin()->first < position
-                ? styleRuns_.emplace_hint(styleRuns_.end(), position, state)
-                : styleRuns_.insert_or_assign(position, state).first;
+  // A run whose formatting is already in force is not recorded: most tags
+  // change nothing, and each record is a whole TextState.
+  auto next = styleRuns_.upper_bound(position);
+  if (next != styleRuns_.begin()) {
+    auto at = std::prev(next);
+    if (at->first < position) {
+      if (at->second.sameFormatting(state)) return;
+    } else if (at != styleRuns_.begin() && std::prev(at)->second.sameFormatting(state)) {
+      styleRuns_.erase(at);
+      return;
+    }
+  }
+  auto it = styleRuns_.insert_or_assign(next, position, state);
   it->second.hoverId = position;
 }
 

@@ -11,6 +11,7 @@
 #include "text_format/elements/FXKTextFormatControl.h"
 #include "text_format/elements/FXKTextFormatGraphic.h"
 #include "text_format/elements/FXKTextFormatInline.h"
+#include "text_format/elements/FXKTextFormatLink.h"
 #include "text_format/elements/FXKTextFormatSimple.h"
 
 namespace {

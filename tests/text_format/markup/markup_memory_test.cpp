@@ -49,6 +49,10 @@ TEST(MarkupMemory, WorstPatternsStayUnderTheBound) {
       {"pictures", u"<img src=p.png>", 20000},
       {"line breaks", u"\n", 200000},
       {"references", u"&#65;", 100000},
+      {"separators", u"<hr/>", 40000},
+      {"vertical pads", u"<vpad/>", 40000},
+      {"paragraphs", u"<p></p>", 40000},
+      {"cells", u"<td></td>", 40000},
   };
   for (const Case& k : cases) {
     const double perUnit = bytesPerUnit(layout, repeated(k.pattern, k.times));
