@@ -3,10 +3,11 @@
 #include <cstring>
 #include <new>
 
+#include "core/common/error_memory_test_hooks.h"
 #include "core/common/safe_assert.h"
 
 DynamicBuffer::DynamicBuffer(uint32_t capacity)
-    : bytes_(new (std::nothrow) unsigned char[capacity]) {
+    : bytes_(Common::MayAllocateErrorBlock() ? new (std::nothrow) unsigned char[capacity] : nullptr) {
   if (bytes_) capacity_ = capacity;
 }
 
@@ -22,7 +23,8 @@ bool DynamicBuffer::Append(const void* data, uint32_t length) {
     const uint64_t grown = uint64_t(capacity_) + capacity_ / 2;
     const uint32_t capacity = grown > need ? uint32_t(grown > UINT32_MAX ? UINT32_MAX : grown)
                                            : need;
-    std::unique_ptr<unsigned char[]> bytes(new (std::nothrow) unsigned char[capacity]);
+    std::unique_ptr<unsigned char[]> bytes(
+        Common::MayAllocateErrorBlock() ? new (std::nothrow) unsigned char[capacity] : nullptr);
     if (!bytes) {
       Release();
       return false;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/common/error_memory_test_hooks.h"
 #include "core/common/error_record_message.h"
 #include "core/common/message_catalogue.h"
 
@@ -17,6 +18,7 @@ bool IsCatalogueMessage(const char16_t* message) { return IsCurrentCatalogueText
 // Allocates a block and constructs the header in it; null when memory runs
 // out. The bytes behind the header are left to the caller.
 ErrorRecord* AllocateRecord(uint32_t blockSize) {
+  if (!MayAllocateErrorBlock()) return nullptr;
   unsigned char* block = new (std::nothrow) unsigned char[blockSize];
   if (block == nullptr) return nullptr;
   ErrorRecord* record = new (block) ErrorRecord;
@@ -84,6 +86,7 @@ void FreeErrorRecordBlock(ErrorRecord* record) {
 }
 
 ErrorRecord* CloneErrorRecordBlock(const ErrorRecord* record) {
+  if (!MayAllocateErrorBlock()) return nullptr;
   unsigned char* block = new (std::nothrow) unsigned char[record->blockSize];
   if (block == nullptr) return nullptr;
   // Copy everything behind the count, then give the copy a count of its own.

@@ -108,6 +108,7 @@ bool Injected(ResourceApi::File* file, Operation operation, const char* function
 namespace ResourceApi {
 
 ModuleHandle OpenModule(const char16_t* path) {
+  ++ResourceStandIn::ModuleOpensSoFar();
   if (!path || !*path) return nullptr;
   std::string hostPath = ResourceStandIn::HostPathOf(path);
   // The loader's own program is the file the host names, never whatever a
@@ -124,7 +125,10 @@ ModuleHandle OpenModule(const char16_t* path) {
   return module;
 }
 
-void CloseModule(ModuleHandle module) { delete module; }
+void CloseModule(ModuleHandle module) {
+  if (module) ++ResourceStandIn::ModuleClosesSoFar();
+  delete module;
+}
 
 unsigned char* LoadFile(ModuleHandle module, const char16_t* name, const char* language,
                         uint32_t* size) {

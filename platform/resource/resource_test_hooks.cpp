@@ -1,5 +1,6 @@
 #include "platform/resource/resource_test_hooks.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/resource/injected_failures.h"
@@ -31,7 +32,25 @@ void ClearInjectedFailures() {
 
 void ResetLanguage() { ResourceStandIn::LanguageState::Instance().Reset(); }
 
+ModuleCalls ModuleCallsSoFar() {
+  return ModuleCalls{ResourceStandIn::ModuleOpensSoFar().load(), ResourceStandIn::ModuleClosesSoFar().load()};
+}
+
 }  // namespace ResourceTestHooks
+
+namespace ResourceStandIn {
+
+std::atomic<int>& ModuleOpensSoFar() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+std::atomic<int>& ModuleClosesSoFar() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+}  // namespace ResourceStandIn
 
 namespace ResourceStandIn {
 

@@ -17,4 +17,12 @@ void ClearInjectedFailures();
 // The language back to "en", and no subscribers.
 void ResetLanguage();
 
+// Calls of OpenModule (answered or not) and of CloseModule with a module,
+// since the process started.
+struct ModuleCalls {
+  int opens = 0;
+  int closes = 0;
+};
+ModuleCalls ModuleCallsSoFar();
+
 }  // namespace ResourceTestHooks

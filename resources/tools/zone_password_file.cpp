@@ -13,6 +13,10 @@
 // that the password does not show up in process lists or shell histories.
 // The encoding is obfuscation, not encryption: the file keeps the lines
 // from being read at a glance, nothing more.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "processor/convert/converter_encode.h"
 
 #include <unicode/unistr.h>
@@ -56,10 +60,19 @@ int main(int argc, char** argv) {
       PutUnit(file, stored[i]);
   }
 
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out.write(file.data(), static_cast<std::streamsize>(file.size()));
-  out.close();
-  if (!out) {
+  // Anyone who can read the lines can decode them: the file is its owner's
+  // alone, also when it existed before with a wider mode.
+  const int fd = ::open(argv[1], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
+  for (std::size_t at = 0; written && at < file.size();) {
+    const ssize_t count = ::write(fd, file.data() + at, file.size() - at);
+    written = count > 0;
+    if (written)
+      at += static_cast<std::size_t>(count);
+  }
+  if (fd >= 0 && ::close(fd) != 0)
+    written = false;
+  if (!written) {
     std::cerr << "zone_password_file: cannot write " << argv[1] << "\n";
     return 1;
   }

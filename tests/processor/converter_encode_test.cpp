@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -142,19 +145,36 @@ TEST(ConvertUnicodeStringTest, DecodesStoredLines) {
 // module's decoder reads back.
 TEST(ZonePasswordToolTest, WritesAFileTheDecoderReads) {
   const std::string tool = std::string(VELMORA_BINARY_DIR) + "/tools/zone_password_file";
-  char path[] = "/tmp/velmora_zone_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  // A file the tool creates itself, under the usual umask.
+  char folder[] = "/tmp/velmora_zone_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string file = std::string(folder) + "/7E2F05~1";
+  const char* path = file.c_str();
+  const mode_t mask = umask(022);
 
   FILE* input = popen((tool + " " + path).c_str(), "w");
   ASSERT_NE(input, nullptr);
   std::fputs("S3cr\xC3\xA9t pass\nWhich town?\r\nN\xC3\xBCrnberg\n", input);
   ASSERT_EQ(pclose(input), 0);
+  umask(mask);
 
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Its lines can be decoded by anyone who reads them: only its owner may.
+  struct stat status {};
+  ASSERT_EQ(stat(path, &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  // A file that was there before, readable by all, is narrowed too.
+  ASSERT_EQ(chmod(path, 0644), 0);
+  FILE* again = popen((tool + " " + path + " > /dev/null").c_str(), "w");
+  ASSERT_NE(again, nullptr);
+  std::fputs("S3cr\xC3\xA9t pass\nWhich town?\r\nN\xC3\xBCrnberg\n", again);
+  ASSERT_EQ(pclose(again), 0);
+  ASSERT_EQ(stat(path, &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(path);
+  rmdir(folder);
   ASSERT_EQ(bytes.size() % 2, 0u);
   ASSERT_NE(bytes.substr(0, 2), std::string("\xFF\xFE", 2)) << "no byte-order mark";
 

@@ -175,6 +175,13 @@ TEST_F(ErrorFormatTest, ErrorPlaceholderStyles) {
   const Variant error = Variant::FromError(record.get());
 
   EXPECT_EQ(Format(u"{0,error,code}", error), "0x4000E");
+  {
+    // A 32-bit code is written unsigned, all eight digits of it.
+    Common::ErrorRecordRef high(MakePropertyRecord(0xFFFFFFF2u, nullptr, "f", "g", 1, TestProperties{}));
+    EXPECT_EQ(Format(u"{0,error,code}", Variant::FromError(high.get())), "0xFFFFFFF2");
+    Common::ErrorRecordRef sign(MakePropertyRecord(0x80000000u, nullptr, "f", "g", 1, TestProperties{}));
+    EXPECT_EQ(Format(u"{0,error,code}", Variant::FromError(sign.get())), "0x80000000");
+  }
   EXPECT_EQ(Format(u"{0,error,tag}", error), "0xABCDEF0123");
   EXPECT_EQ(Format(u"{0,error,message}", error), "Operation is not supported.");
   EXPECT_EQ(Format(u"{0,error,field,$module}", error), "gen_bootmenu_dynamic_djgpp_27493");

@@ -56,6 +56,7 @@ TEST_F(MessageFormatTest, ScansPatterns) {
       {u"{1}{0}", {three, seven}, "73"},
       {u"{2}", {three, seven}, "{2}"},
       {u"{2,number,hex}", {three, seven}, "{2}"},
+      {u"{5,number,hex}", {three, seven}, "{5}"},
       {u"a{-1}b", {three}, "a{-1}b"},
       {u"{0}", {}, "{0}"},
       // The argument number is read as atoi reads it.

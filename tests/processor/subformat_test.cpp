@@ -11,6 +11,8 @@
 #include "processor/utils/binary_buffer.h"
 #include "processor/utils/variant.h"
 #include "processor/utils/variant_error.h"
+#include "processor/verbs/verb_handler.h"
+#include "processor/verbs/verb_processor.h"
 #include "tests/processor/assert_capture.h"
 #include "tests/processor/catalogue_override.h"
 
@@ -147,6 +149,13 @@ private:
   Variant m_name;
 };
 
+// A verb that does nothing.
+class NoVerb final : public Processor::VerbHandler {
+public:
+  bool execute(const std::string&, Processor::VerbProcessor*) override { return false; }
+  void update(Processor::VerbControl*, Processor::VerbProcessor*) override {}
+};
+
 std::string FormatInterface(Processor::MemberList* object) {
   const Variant value(Processor::InterfaceRef::Share<Processor::MemberList>(object));
   object->Release();
@@ -159,6 +168,17 @@ TEST_F(SubformatTest, SimpleNamesAnObjectByItsNameMember) {
   EXPECT_EQ(FormatInterface(new Listed(&text)), "[Kernel entry]");
   EXPECT_EQ(FormatInterface(new Listed(&number)), "[<Sample:Listed>]");
   EXPECT_EQ(FormatInterface(new Listed(nullptr)), "[]");
+
+  // The verb processor lists its verbs as members; a verb named "Name" is a
+  // method, which has no value to read, so nothing is written.
+  Processor::VerbProcessor* processor = nullptr;
+  Processor::createVerbProcessor(&processor);
+  ASSERT_NE(processor, nullptr);
+  processor->setHandler("execute", new NoVerb);
+  processor->setHandler("Name", new NoVerb);
+  const Variant value(Processor::InterfaceRef::Share<Processor::VerbProcessor>(processor));
+  processor->Release();
+  EXPECT_EQ(Format(u"[{0}]", value), "[]");
 }
 
 TEST_F(SubformatTest, NumberStyles) {
@@ -170,6 +190,10 @@ TEST_F(SubformatTest, NumberStyles) {
       // The radix formats take no doubles, and write nothing for them.
       {u"{0,number,hex}", Variant(2.5), ""},
       {u"{0,number,integer,000}", Variant(uint32_t(7)), "007"},
+      // 64-bit values bypass the pattern: plain unsigned digits.
+      {u"{0,number,integer,#,##0.00}", Variant(uint64_t(1099511627776ull)), "1099511627776"},
+      {u"{0,number,integer,0}", Variant(~uint64_t(0)), "18446744073709551615"},
+      {u"{0,number,integer,0}", Variant(int64_t(-1099511627776ll)), "18446742974197923840"},
   });
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::NumberFormat> number(icu::NumberFormat::createInstance(status));
@@ -367,6 +391,8 @@ TEST_F(SubformatTest, SizeChoosesAUnit) {
       {u"{0,size,KB}", Variant(uint32_t(2048)), "2 KB"},
       {u"{0,size}", Variant(u"2 KB"), "2 KB"},
   });
+  // A size needs a value: an empty variant does not convert to a number.
+  EXPECT_THROW(Format(u"{0,size}", Variant()), Variant::Error);
   // A forced unit keeps the number whole, grouped the locale's way.
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::NumberFormat> number(icu::NumberFormat::createInstance(status));

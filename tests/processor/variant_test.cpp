@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 
@@ -373,10 +376,54 @@ TEST(VariantAllocator, ThreadsShareTheSparesSafely) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
-TEST(VariantLayout, PayloadThenType) {
-  // 12 bytes on the module's 32-bit target; the pointer pair of an
-  // interface payload widens it on a 64-bit build.
-  EXPECT_EQ(sizeof(Variant), sizeof(void*) == 4 ? 12u : 24u);
+// Every type survives a copy, an assignment over a value that owns a
+// payload, and the loss of the original: the payload travels by type.
+TEST_F(VariantTest, CopiesOfEveryTypeReadBackTheSameValue) {
+  Plain* object = new Plain;
+  Common::Error error = Common::MakeError(VELMORA_SOURCE_LOCATION(), 0x40001, u"x");
+  Processor::BinaryBuffer* buffer = Processor::BinaryBuffer::Create("ab", 2);
+  struct Case {
+    Variant value;
+    std::function<bool(const Variant&)> holds;
+  };
+  std::vector<Case> cases;
+  cases.push_back({Variant::Date(45000.25), [](const Variant& v) { return v.GetDate() == 45000.25; }});
+  cases.push_back({Variant(-1.5), [](const Variant& v) { return v.GetDouble() == -1.5; }});
+  cases.push_back({Variant(int32_t(-7)), [](const Variant& v) { return v.GetLong() == -7; }});
+  cases.push_back({Variant(uint32_t(0xFFFFFFFFu)), [](const Variant& v) { return v.GetULong() == 0xFFFFFFFFu; }});
+  cases.push_back({Variant(u"text"), [](const Variant& v) { return Utf8(v.GetString()) == "text"; }});
+  cases.push_back({Variant(int64_t(-1099511627776)), [](const Variant& v) { return v.GetLong64() == int64_t(-1099511627776); }});
+  cases.push_back({Variant(~uint64_t(0)), [](const Variant& v) { return v.GetULong64() == ~uint64_t(0); }});
+  cases.push_back({Variant(Processor::InterfaceRef::Share(object)),
+                   [object](const Variant& v) { return v.GetInterface().GetObject() == static_cast<void*>(object); }});
+  cases.push_back({Variant::Binary(buffer), [buffer](const Variant& v) { return v.GetBinary() == buffer; }});
+  cases.push_back({Variant::Identifier("verb"), [](const Variant& v) { return v.GetIdentifier() == "verb"; }});
+  cases.push_back({Variant(true), [](const Variant& v) { return v.GetBool(); }});
+  cases.push_back({Variant::Raw(Variant::TVariant, 0x1234), [](const Variant& v) {
+                     return v.GetType() == Variant::TVariant && v.GetRawBits() == 0x1234u;
+                   }});
+  cases.push_back({Variant::FromError(error.GetRecord()),
+                   [&error](const Variant& v) { return v.GetError() == error.GetRecord(); }});
+  cases.push_back({Variant(), [](const Variant& v) { return v.IsEmpty(); }});
+  ASSERT_EQ(cases.size(), size_t(Variant::kTypeCount));
+
+  for (uint32_t type = 0; type < cases.size(); ++type) {
+    Case& c = cases[type];
+    SCOPED_TRACE(Variant::TypeName(type));
+    ASSERT_EQ(c.value.GetType(), type);
+    Variant copy(c.value);
+    Variant assigned(u"owned before");
+    assigned = c.value;
+    c.value.Clear();
+    EXPECT_EQ(copy.GetType(), type);
+    EXPECT_EQ(assigned.GetType(), type);
+    EXPECT_TRUE(c.holds(copy));
+    EXPECT_TRUE(c.holds(assigned));
+  }
+  cases.clear();
+  buffer->Release();
+  EXPECT_EQ(object->GetRefCount(), 1);
+  object->Release();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/error_memory_test_hooks.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -228,6 +230,37 @@ TEST(ErrorBlobTest, ReadingStopsAtABadRecordAndKeepsTheOnesBefore) {
     ASSERT_EQ(ChainLength(chain.get()), 1u);
     EXPECT_EQ(chain->Message(), u"first");
   }
+}
+
+// Memory that runs out part of the way through a blob keeps the records read
+// before, whole; with enough of it the whole chain is read.
+TEST(ErrorBlobTest, RunningOutOfMemoryKeepsTheChainSoFar) {
+  const Bytes blob = ErrorBlobWriter()
+                         .Record(0x40001, 1, "first").Number("n", 1)
+                         .Record(0x40002, 2, "second").Number("n", 2)
+                         .Record(0x40003, 3, "third").Number("n", 3)
+                         .Finish();
+  const char16_t* messages[] = {u"first", u"second", u"third"};
+  size_t longest = 0;
+  bool partial = false;
+  for (int allowed = 0; allowed <= 60 && longest < 3; ++allowed) {
+    SCOPED_TRACE(allowed);
+    ErrorMemoryTestHooks::LimitBlocks(allowed);
+    ErrorRecordRef chain = Parse(blob);
+    ErrorMemoryTestHooks::LimitBlocks(-1);
+    const size_t length = ChainLength(chain.get());
+    ASSERT_LE(length, 3u);
+    EXPECT_GE(length, longest);  // more memory never reads less
+    longest = length;
+    partial = partial || (length > 0 && length < 3);
+    size_t index = 0;
+    for (const ErrorRecord* r = chain.get(); r; r = r->cause, ++index) {
+      EXPECT_EQ(r->Message(), messages[index]);
+      EXPECT_EQ(r->NumberProperty("n"), index + 1);
+    }
+  }
+  EXPECT_EQ(longest, 3u);
+  EXPECT_TRUE(partial);
 }
 
 TEST(ErrorBlobTest, ReadingStopsAtCodeZero) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/common/error_memory_test_hooks.h"
 #include "core/common/error_record_ref.h"
 #include "core/common/message_catalogue.h"
 #include "core/common/message_ids.h"
@@ -191,6 +192,44 @@ TEST(ErrorRecordTest, OutOfMemoryRecordIsSharedAndNeverFreed) {
   for (uint32_t i = 0; i < before + 1; ++i) ErrorRecord::Release(record);
   EXPECT_GE(record->count.load(), 1u);
   EXPECT_EQ(record->code, 0xFFF2u);
+}
+
+// With no memory left each builder answers the shared out-of-memory record,
+// with one more reference.
+TEST(ErrorRecordTest, BuildersAnswerTheOutOfMemoryRecordWhenMemoryRunsOut) {
+  struct Case {
+    const char* what;
+    ErrorRecord* (*build)();
+  };
+  const Case cases[] = {
+      {"a record with its message", [] {
+         ErrorRecord* out = nullptr;
+         Common::MakeErrorRecord(out, 1, "f.cpp", "f", 1, 0x40001, u"a message of its own");
+         return out;
+       }},
+      {"a code-only record", [] {
+         ErrorRecord* out = nullptr;
+         Common::MakeErrorCodeRecord(out, 1, "f.cpp", "f", 1, 0x40001);
+         return out;
+       }},
+  };
+  ErrorRecord* outOfMemory = Common::GetOutOfMemoryErrorRecord();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t before = outOfMemory->count.load();
+    ErrorMemoryTestHooks::LimitBlocks(0);
+    ErrorRecord* record = c.build();
+    ErrorMemoryTestHooks::LimitBlocks(-1);
+    ASSERT_EQ(record, outOfMemory);
+    EXPECT_EQ(record->code, 0xFFF2u);
+    EXPECT_EQ(record->count.load(), before + 1);
+    ErrorRecord::Release(record);
+    // With memory again, a record of its own.
+    ErrorRecord* fresh = c.build();
+    EXPECT_NE(fresh, outOfMemory);
+    EXPECT_EQ(fresh->code, 0x40001u);
+    ErrorRecord::Release(fresh);
+  }
 }
 
 TEST(ErrorRecordRefTest, CopiesCountAndMovesDoNot) {

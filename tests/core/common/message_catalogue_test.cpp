@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <map>
@@ -276,6 +278,20 @@ TEST_F(MessageCatalogueTest, DamagedFilesAreEitherRefusedOrReadableThroughout) {
   // Some damage leaves a usable file (a changed text, an offset moved to
   // another text): those paths ran too.
   EXPECT_GT(accepted, 0);
+}
+
+// The first lookup subscribes to the resource layer's language events; the
+// caller's errno is the same afterwards. A process of its own, so that the
+// lookup is its first.
+void FirstLookupKeepsErrno() {
+  errno = 4242;
+  const char16_t* text = translateMessage(Msg::LanguageName);
+  std::_Exit(text != nullptr && errno == 4242 ? 0 : 1);
+}
+
+TEST(MessageCatalogueDeathTest, TheFirstLookupLeavesErrnoAsItWas) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FirstLookupKeepsErrno(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LanguageListTest, SplitsAtEveryCommaAndKeepsTheLastPiece) {

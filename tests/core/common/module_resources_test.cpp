@@ -68,6 +68,11 @@ TEST(ResourceModule, EveryThreadGetsTheOneHandle) {
   ASSERT_NE(seen[0], nullptr);
   EXPECT_EQ(std::set<ResourceApi::ModuleHandle>(seen.begin(), seen.end()).size(), 1u);
   EXPECT_EQ(Common::GetResourceModule(), seen[0]);
+  // Threads that lost the race closed their own handle again: one open is
+  // left, and asking again opens nothing.
+  const ResourceTestHooks::ModuleCalls after = ResourceTestHooks::ModuleCallsSoFar();
+  EXPECT_GE(after.opens, 1);
+  EXPECT_EQ(after.opens - after.closes, 1);
 }
 
 class ModuleResourcesTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // missing resource document is reported once.
 #include "core/common/module_resources.h"
 #include "core/common/safe_assert.h"
+#include "platform/resource/resource_test_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,11 @@ TEST(ModuleWithoutResources, EverythingIsMissingAndTheDocumentIsReportedOnce) {
   setenv("VELMORA_SAFE_ASSERT_LOGFILE", log, 1);
   OpenSafeAssertLog();
 
+  const ResourceTestHooks::ModuleCalls before = ResourceTestHooks::ModuleCallsSoFar();
   EXPECT_EQ(Common::GetResourceModule(), nullptr);
   EXPECT_EQ(Common::GetResourceModule(), nullptr);  // tried again, still none
+  EXPECT_EQ(ResourceTestHooks::ModuleCallsSoFar().opens - before.opens, 2);
+  EXPECT_EQ(ResourceTestHooks::ModuleCallsSoFar().closes, before.closes);
   uint32_t size = 5;
   EXPECT_EQ(Common::LoadResourceFile("locales", &size), nullptr);
   EXPECT_EQ(size, 0u);

@@ -22,6 +22,8 @@ const NumberCase kNumberCases[] = {
     {u"1fH", 10, true, 31},
     {u"00x10", 10, true, 16},
     {u"  42", 10, true, 42},
+    {u"\t1", 10, false, 0},   // a tab is not a blank
+    {u"1\t", 10, false, 0},
     {u"42  ", 10, true, 42},
     {u"  0x1F  ", 10, true, 31},
     {u" 1Fh ", 10, true, 31},

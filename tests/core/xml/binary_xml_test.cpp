@@ -116,6 +116,24 @@ TEST(BinaryXml, Version1Elements) {
             "menu{lang=de}[\"t0\",item[\"first\"],\"t1\",item[\"second\"],\"t2\"]");
 }
 
+TEST(BinaryXml, ARepeatedAttributeKeepsItsFirstValue) {
+  struct Case {
+    const char* what;
+    std::string stream;
+  } cases[] = {
+      {"version 1", Stream(1).Define(0, "m").Byte(2).Define(1, "k").Text1("first").Number(1).Text1("second")
+                        .Number(1).Text1("t").str()},
+      {"version 2", Stream(2).Define(1, "m").Define(2, "k").Item("first").Number(2).Item("second").Number(0)
+                        .Item("t").Number(0).str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Parsed p = Parse(c.stream);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(Describe(p.root.get()), "m{k=first}[\"t\"]");
+  }
+}
+
 TEST(BinaryXml, BothFormsGiveTreesOfTheTextReadersShape) {
   Parsed text = Parse("<menu lang=\"de\"><item id=\"1\">One</item>x<item id=\"2\"/></menu>");
   Parsed binary = Parse(Stream(2)

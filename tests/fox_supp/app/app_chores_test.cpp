@@ -151,7 +151,15 @@ TEST_F(Chores, RemovingDeletesDataAndLeavesOthersAlone) {
 TEST_F(Chores, WithAnEmptyQueueTheLibrarysOwnChoresRun) {
   ASSERT_EQ(app().getChoreCount(), 0u);
   EXPECT_FALSE(app().hasPendingChores());
-  EXPECT_EQ(app().dispatchChores(), app().vfx::FXApp::dispatchChores());
+  // A chore posted with the library's own call, past the application's
+  // queue: the loop still runs it.
+  static_cast<FX::FXApp&>(app()).addChore(&target, FXSEL(vfx::SEL_CHORE, Recorder::ID_SECOND),
+                                          reinterpret_cast<void*>(FXuval(77)));
+  EXPECT_EQ(app().getChoreCount(), 0u);
+  ASSERT_TRUE(runUntil([&] { return !target.deliveries.empty(); }));
+  ASSERT_EQ(target.deliveries.size(), 1u);
+  EXPECT_EQ(target.deliveries[0].id, FXSelector(Recorder::ID_SECOND));
+  EXPECT_EQ(reinterpret_cast<FXuval>(target.deliveries[0].data), FXuval(77));
 }
 
 TEST_F(Chores, SuperModePutsQueuedChoresBehindThoseOfTheSuperMode) {

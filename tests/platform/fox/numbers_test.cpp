@@ -2,6 +2,7 @@
 // case sends or lays out by name and checks FOX's own reaction.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,10 +63,52 @@ protected:
   Recorder recorder;
 };
 
-TEST_F(Numbers, AddedMessageTypesFollowFoxsOwn) {
-  EXPECT_GE(FXuint(vfx::SEL_DISPLAYCHANGED), FXuint(vfx::SEL_LAST));
-  EXPECT_GT(FXuint(vfx::SEL_SETTINGCHANGED), FXuint(vfx::SEL_DISPLAYCHANGED));
-  EXPECT_GT(FXuint(vfx::SEL_VFX_LAST), FXuint(vfx::SEL_SETTINGCHANGED));
+// A handler mapped to one of the layer's added types gets a message of that
+// type, and only that one: neither the other added type nor any of FOX's
+// own reaches it.
+class AddedTypes : public FX::FXObject {
+  FXDECLARE(AddedTypes)
+public:
+  long onDisplayChanged(FX::FXObject*, FXSelector sel, void*) { return record("display", sel); }
+  long onSettingChanged(FX::FXObject*, FXSelector sel, void*) { return record("setting", sel); }
+  long record(const char* which, FXSelector sel) {
+    got.emplace_back(which, FXSELID(sel));
+    return 1;
+  }
+  std::vector<std::pair<std::string, FXuint>> got;
+};
+
+FXDEFMAP(AddedTypes) AddedTypesMap[] = {
+    FXMAPFUNC(vfx::SEL_DISPLAYCHANGED, 0, AddedTypes::onDisplayChanged),
+    FXMAPFUNC(vfx::SEL_SETTINGCHANGED, 0, AddedTypes::onSettingChanged),
+};
+FXIMPLEMENT(AddedTypes, FX::FXObject, AddedTypesMap, ARRAYNUMBER(AddedTypesMap))
+
+TEST_F(Numbers, AddedMessageTypesReachTheirOwnHandlers) {
+  struct Case {
+    const char* name;
+    FXuint type;
+    const char* handler;  // null: none handles it
+  };
+  const Case cases[] = {
+      {"display changed", vfx::SEL_DISPLAYCHANGED, "display"},
+      {"setting changed", vfx::SEL_SETTINGCHANGED, "setting"},
+      {"FOX's last own type", FXuint(FX::SEL_LAST) - 1, nullptr},
+      {"FOX's first type", vfx::SEL_KEYPRESS, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddedTypes target;
+    const long handled = target.handle(nullptr, FXSEL(c.type, 0), nullptr);
+    if (!c.handler) {
+      EXPECT_EQ(handled, 0);
+      EXPECT_TRUE(target.got.empty());
+      continue;
+    }
+    EXPECT_EQ(handled, 1);
+    ASSERT_EQ(target.got.size(), 1u);
+    EXPECT_EQ(target.got[0].first, c.handler);
+  }
 }
 
 struct WindowCommand {

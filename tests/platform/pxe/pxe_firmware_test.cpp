@@ -2,6 +2,11 @@
 // each mode, and TFTP_READ_FILE against a real TFTP server on loopback.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -206,6 +211,28 @@ TEST_F(PxeFirmwareTftpTest, FailuresLeaveANonZeroStatus) {
     EXPECT_EQ(getLong(block, 130), c.size < 0 ? 1024u : uint32_t(c.size));
   }
   EXPECT_EQ(pxeCalls().size(), std::size(cases));
+}
+
+// A read given no time limit still ends: against a server that takes the
+// request and never answers, it fails instead of waiting for ever.
+TEST_F(PxeFirmwareTest, AReadWithoutATimeLimitFromASilentServerEnds) {
+  const int silent = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  setup.serverPortMap[69] = ntohs(address.sin_port);
+  setup.tftpTimeoutMs = 0;
+  installPxeFirmware(setup);
+
+  std::vector<uint8_t> block = readBlock("menu.cfg", 1024, 0);
+  Answer answer = call(PxeOpTftpReadFile, block);
+  EXPECT_EQ(answer.ax, 1);
+  EXPECT_NE(answer.status, 0);
+  close(silent);
 }
 
 TEST_F(PxeFirmwareTftpTest, EmptyFileIsToldApartFromAMissingOneByContent) {
