@@ -18,6 +18,7 @@
 #include "platform/fox/FXAppBase.h"
 #include "platform/fox/FXApp.h"
 #include "platform/fox/FXDialogBox.h"
+#include "platform/fox/FXComboBox.h"
 #include "platform/fox/FXPNGImage.h"
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/fxpngdecode.h"
