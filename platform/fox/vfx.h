@@ -24,6 +24,7 @@
 #include "platform/fox/FXPNGImage.h"
 #include "platform/fox/FXPNGIcon.h"
 #include "platform/fox/fxpngdecode.h"
+#include "platform/fox/fxpicture.h"
 #include "platform/fox/fxscreenshot.h"
 #include "platform/fox/FXRect32.h"
 #include "platform/fox/FXRegion32.h"
