@@ -1,6 +1,7 @@
 #include "bootmenu/module/bootmenu_app.h"
 
 #include "bootmenu/bootmenu_stock.h"
+#include "bootmenu/module/bootmenu_registry.h"
 #include "bootmenu/module/bootmenu_resource_manager.h"
 
 bootmenu_app::bootmenu_app() : FXVelmoraApp(vfx::FXWString(), vfx::FXWString(), 0, APP_OPTIONS) {
@@ -31,6 +32,8 @@ vfx::FXint bootmenu_app::run() {
   shell_->show();
   return runModalWhileShown(shell_);
 }
+
+vfx::FXRegistry* bootmenu_app::createRegistry() { return new bootmenu_registry; }
 
 bool bootmenu_app::getSystemDefaultColor(vfx::FXuint id, vfx::FXColor& colour) const {
   if (BootmenuStock::defaultColor(id, colour)) return true;

@@ -28,6 +28,9 @@ public:
   void create() override;
   vfx::FXint run() override;
 
+  /// A bootmenu_registry: settings last for the run only.
+  vfx::FXRegistry* createRegistry() override;
+
   bool getSystemDefaultColor(vfx::FXuint id, vfx::FXColor& colour) const override;
   bool getSystemDefaultFont(vfx::FXuint id, vfx::FXFontDesc& description) override;
 

@@ -1,6 +1,6 @@
 // The boot menu's application in this process: what its constructor sets
 // up, its fonts and colours, the run without a menu window, settings that
-// leave no file, and the resource manager's fallback to the boot medium.
+// last for the run and leave no file, and the resource manager's fallback to the boot medium.
 #include "bootmenu/module/bootmenu_app.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "bootmenu/bootmenu_stock.h"
 #include "bootmenu/medium_pictures.h"
+#include "bootmenu/module/bootmenu_registry.h"
 #include "bootmenu/module/bootmenu_resource_manager.h"
 #include "platform/osfiles/control/medium_control.h"
 #include "tests/platform/fox/fox_test_loop.h"
@@ -151,11 +152,28 @@ TEST(BootmenuApp, WithoutAMenuWindowTheRunEndsAtOnce) {
   EXPECT_EQ(a.run(), 0);
 }
 
-TEST(BootmenuApp, SettingsWrittenLeaveNoFile) {
+TEST(BootmenuApp, SettingsLastForTheRunAndLeaveNoFile) {
   bootmenu_app& a = app();
-  a.reg().writeStringEntry("SETTINGS", "layout", "2");
-  a.reg().write();
+  const fs::path medium = scratch("settings_medium");
+  fs::remove_all(medium);
+  fs::create_directories(medium);
+  OSFilesControl::SetMediumRoot(medium.string());
+
+  auto* store = dynamic_cast<bootmenu_registry*>(&a.reg());
+  ASSERT_NE(store, nullptr);
+  store->writeStringEntry("SETTINGS", "layout", "2");
+  EXPECT_TRUE(store->write());
+  EXPECT_TRUE(store->read());
+  EXPECT_STREQ(store->readStringEntry("SETTINGS", "layout", "0"), "2");
+  // The next run's store starts from the defaults.
+  bootmenu_registry next;
+  EXPECT_TRUE(next.read());
+  EXPECT_STREQ(next.readStringEntry("SETTINGS", "layout", "0"), "0");
+
   EXPECT_TRUE(fs::is_empty(homeFolder()));
+  EXPECT_TRUE(fs::is_empty(medium));
+  OSFilesControl::SetMediumRoot("");
+  fs::remove_all(medium);
 }
 
 class BootmenuResources : public ::testing::Test {

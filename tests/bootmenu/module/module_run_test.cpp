@@ -1,9 +1,10 @@
 // The module run by the host on the sample medium: bootmenu_main returns 0,
 // the hand-off block is left as the loader gave it, and no settings file
-// appears in an empty home folder.
+// appears on the medium or in an empty home folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/host/host_runner.h"
@@ -16,10 +17,22 @@ using testing_support::scratchPath;
 
 const std::string Module = VELMORA_BINARY_DIR "/bin/bootmenu.so";
 
+std::set<std::string> filesBelow(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.insert(fs::relative(entry.path(), folder).string());
+  return names;
+}
+
 TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
   const fs::path home = scratchPath("home");
+  const fs::path medium = scratchPath("medium");
   fs::remove_all(home);
+  fs::remove_all(medium);
   fs::create_directories(home);
+  fs::copy(VELMORA_SOURCE_DIR "/examples/medium", medium, fs::copy_options::recursive);
+  const std::set<std::string> mediumFiles = filesBelow(medium);
+  ASSERT_FALSE(mediumFiles.empty());
   const std::string scenario = scratchPath("scenario.ini");
   std::ofstream(scenario, std::ios::binary) << "[loader]\n"
                                                "reserved = 0xBEEF\n"
@@ -30,7 +43,9 @@ TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
                                                "1 = linux\n"
                                                "2 = memtest\n"
                                                "[medium]\n"
-                                               "folder = " VELMORA_SOURCE_DIR "/examples/medium\n"
+                                               "folder = "
+                                            << medium.string()
+                                            << "\n"
                                                "[run]\n"
                                                "timeout_seconds = 60\n"
                                                "[environment]\n"
@@ -47,7 +62,9 @@ TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
   EXPECT_EQ(run.report["bytes_after_block_intact"], true);
   EXPECT_EQ(run.report["dos_memory_in_use"]["blocks"], 0);
   EXPECT_TRUE(fs::is_empty(home));
+  EXPECT_EQ(filesBelow(medium), mediumFiles);
   fs::remove_all(home);
+  fs::remove_all(medium);
 }
 
 }  // namespace
