@@ -78,18 +78,7 @@ FXKGroupBox::~FXKGroupBox() {
   // An animation running below this frame stops without touching the box.
   if (alive_) *alive_ = false;
   dropCaches();
-  if (counted_) {
-    counted_ = false;
-    SharedPictures& shared = pictures();
-    if (--shared.users == 0) {
-      if (vfx::FXApp* app = layerApp(getApp())) {
-        app->freeImageStub(shared.header);
-        app->freeImageStub(shared.up);
-        app->freeImageStub(shared.down);
-      }
-      shared.header = shared.up = shared.down = nullptr;
-    }
-  }
+  releasePictures();
 }
 
 // --- Handlers ------------------------------------------------------------
@@ -178,19 +167,22 @@ void FXKGroupBox::create() {
 
 void FXKGroupBox::destroy() {
   vfx::FXComposite::destroy();
-  if (counted_) {
-    counted_ = false;
-    SharedPictures& shared = pictures();
-    if (--shared.users == 0) {
-      if (vfx::FXApp* app = layerApp(getApp())) {
-        app->freeImageStub(shared.header);
-        app->freeImageStub(shared.up);
-        app->freeImageStub(shared.down);
-      }
-      shared.header = shared.up = shared.down = nullptr;
-    }
-  }
+  releasePictures();
   dropCaches();
+}
+
+void FXKGroupBox::releasePictures() {
+  if (!counted_) return;
+  counted_ = false;
+  SharedPictures& shared = pictures();
+  if (--shared.users == 0) {
+    if (vfx::FXApp* app = layerApp(getApp())) {
+      app->freeImageStub(shared.header);
+      app->freeImageStub(shared.up);
+      app->freeImageStub(shared.down);
+    }
+    shared.header = shared.up = shared.down = nullptr;
+  }
 }
 
 vfx::FXImage* FXKGroupBox::getHeaderPicture() { return pictures().header; }

@@ -102,6 +102,8 @@ private:
   /// Slides the body open or shut; false when the box was deleted meanwhile.
   bool animate(bool expanding);
   void dropCaches();
+  /// Lets go of this box's hold on the shared pictures.
+  void releasePictures();
   void drawCaption(FX::FXDCWindow& dc, FXColor color);
   bool overHeader(vfx::FXint y) const { return y > 0 && y < getHeaderHeight(); }
 
