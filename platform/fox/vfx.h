@@ -35,5 +35,6 @@
 #include "platform/fox/FXMainWindow.h"
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
+#include "platform/fox/fxbuiltinpictures.h"
 
 #endif
