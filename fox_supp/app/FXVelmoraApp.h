@@ -236,6 +236,8 @@ public:
 
   // --- Progress window --------------------------------------------------
 
+  /// The window hooks' splash dialog ("splash.png", else the progress
+  /// dialog) and progress dialog; none without hooks.
   virtual FX::FXDialogBox* createSplashWindow();
   virtual FX::FXDialogBox* createProgressWindow();
   void makeDefaultProgressWindow();
@@ -295,8 +297,8 @@ protected:
   virtual void doneModal(FX::FXWindow* window, bool shown, bool keep);
   virtual void makeModal(FX::FXWindow* window);
 
-  /// Applies a report to the progress window's view; the progress dialogs
-  /// provide it. The base changes nothing on screen.
+  /// Applies a report to the progress window's view, through the installed
+  /// window hooks; without them the base changes nothing on screen.
   virtual void applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show);
 
 private:
