@@ -8,7 +8,7 @@ FX::FXIcon* fxloadbuiltinicon(FX::FXApp* app, FXBuiltinPictureId id, FXuint opti
   FXApp* own = FXApp::of(app);
   if (!own) return nullptr;
   const FXBuiltinPicture& picture = fxbuiltinpicture(id);
-  return own->loadIcon(picture.data, picture.size, options, BUILTIN_ICON_CLEAR);
+  return own->loadIcon(picture.data, picture.size, options | FX::IMAGE_KEEP | FX::IMAGE_ALPHACOLOR, BUILTIN_ICON_CLEAR);
 }
 
 FX::FXImage* fxloadbuiltinimage(FX::FXApp* app, FXBuiltinPictureId id, FXuint options) {

@@ -32,8 +32,8 @@ const FXBuiltinPicture& fxbuiltinpicture(FXBuiltinPictureId id);
 /// The see-through colour of the built-in icons: opaque black.
 constexpr FXColor BUILTIN_ICON_CLEAR = 0xff000000u;
 
-/// Loads a built-in picture as an icon (opaque black clear) through the
-/// application's icon loader, by address; null without a layer application.
+/// Loads a built-in picture as an icon (opaque black clear, kept pixels)
+/// through the application's icon loader, by address; null without a layer application.
 /// The caller frees it with the application's freeImageStub.
 FX::FXIcon* fxloadbuiltinicon(FX::FXApp* app, FXBuiltinPictureId id, FXuint options = 0);
 
