@@ -1,6 +1,7 @@
 #include "platform/fox/FXPNGIcon.h"
 
 #include "platform/fox/fxmetaclass.h"
+#include "platform/fox/fxpicture.h"
 #include "platform/fox/fxpngdecode.h"
 
 namespace vfx {
@@ -18,6 +19,16 @@ FXPNGIcon* FXPNGIcon::decode(FX::FXApp* app, const void* data, FXuval size, FXCo
   auto* icon = new FXPNGIcon(app, transparent, options);
   icon->setData(pixels, options | FX::IMAGE_OWNED, width, height);
   return icon;
+}
+
+}  // namespace vfx
+
+namespace vfx {
+
+FXint FXPNGIcon::getIconHeight() const {
+  const FXint w = getWidth(), h = getHeight();
+  if ((pictureOptions_ & PICTURE_STATES) && w > 0 && h > w && h % w == 0) return stateHeight_ > 0 ? stateHeight_ : w;
+  return h;
 }
 
 }  // namespace vfx

@@ -4,6 +4,13 @@
 
 namespace vfx {
 
+const FXWString FXWString::null = [] {
+  FXWString text;
+  text.setToBogus();
+  return text;
+}();
+
+
 FXWString::FXWString(const char16_t* text) {
   if (text) setTo(text, -1);
 }

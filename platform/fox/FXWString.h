@@ -63,6 +63,12 @@ public:
   /// digit was read).
   FXuint getUnsignedValue(FXint radix = 0, FXint* end = nullptr) const;
 
+  /// The null string: no text at all, distinct from the empty one (ICU's
+  /// bogus state), for an argument that means "any" or "none given". Copies
+  /// of it are null too.
+  static const FXWString null;
+  bool isNull() const { return isBogus(); }
+
   /// The low byte of each unit, in order: for names known to be ASCII
   /// (resource and file names).
   std::string extract() const;

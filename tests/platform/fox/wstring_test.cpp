@@ -91,3 +91,12 @@ TEST(WString, UnsignedValueAtTheStart) {
 }
 
 }  // namespace
+
+TEST(WString, NullIsNotEmpty) {
+  const vfx::FXWString copy = vfx::FXWString::null;
+  EXPECT_TRUE(vfx::FXWString::null.isNull());
+  EXPECT_TRUE(copy.isNull()) << "a copy of the null string is null";
+  EXPECT_FALSE(vfx::FXWString().isNull());
+  EXPECT_NE(vfx::FXWString::null, vfx::FXWString());
+  EXPECT_EQ(vfx::FXWString::null.length(), 0);
+}

@@ -1,0 +1,368 @@
+// FXKTextLayout: the rich-text engine object.
+//
+// It is not a window. It holds one document, the markup given to setText
+// turned into a text buffer, a box tree, style runs and embedded objects;
+// the results of laying that document out for a width; and the document's
+// interaction state. A window creates one, hands it markup, lays it out,
+// creates its resources once the window exists and paints it:
+//
+//   FXKTextLayout layout(window, 0);
+//   layout.setText(markup);            // clears the previous document
+//   layout.layout(width, height, false);
+//   layout.create();                   // once the window is created
+//   layout.paint(dc, ...);             // on every repaint
+//
+// Markup comes from the boot medium and is untrusted: within the limits
+// below setText answers true whatever the markup holds; when a limit cut
+// something it answers false and limitsHit() names the limits. Nothing is
+// reported otherwise.
+//
+// GUI thread only; nothing is locked. An owner destroys its layout before
+// its own children go: the embedded controls are children of the owner.
+#ifndef VELMORA_TEXT_FORMAT_FXKTEXTLAYOUT_H
+#define VELMORA_TEXT_FORMAT_FXKTEXTLAYOUT_H
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fox/vfx.h"
+#include "text_format/document/TextBox.h"
+#include "text_format/document/TextRecords.h"
+#include "text_format/document/TextRect.h"
+#include "text_format/document/TextState.h"
+
+#include "text_format/markup/FormatContext.h"
+
+class FXKTextFormat;
+#include "text_format/document/StyleClass.h"
+
+/// The limits of one document (setText answers false when one cut
+/// something; limitsHit() has its bit).
+enum : FXuint {
+  TEXT_LIMIT_SIZE = 0x1,        /// markup past kMaxMarkupUnits was dropped
+  TEXT_LIMIT_NESTING = 0x2,     /// a box or context past kMaxOpenBoxes was not opened
+  TEXT_LIMIT_TAG = 0x4,         /// a tag text past kMaxTagUnits was dropped
+  TEXT_LIMIT_CONTROLS = 0x8,    /// a control past kMaxControls was not inserted
+  TEXT_LIMIT_ANIMATIONS = 0x10, /// an animation past kMaxAnimations was not inserted
+  TEXT_LIMIT_PICTURES = 0x20    /// a picture was refused: file too large, or the cache full
+};
+
+class FXKTextLayout {
+public:
+  class primitive;
+  class simpleprimitive;
+
+  static constexpr int kMaxMarkupUnits = 1 << 20;
+  static constexpr int kMaxOpenBoxes = 256;
+  static constexpr int kMaxOpenContexts = 256;
+  static constexpr int kMaxTagUnits = 1 << 16;
+  static constexpr int kMaxControls = 256;
+  static constexpr int kMaxAnimations = 256;
+  /// The most bytes read from one picture file.
+  static constexpr std::uint64_t kMaxPictureFileBytes = 64ull << 20;
+  /// The most decoded pixels the image cache of one layout holds.
+  static constexpr std::uint64_t kMaxCachedPixels = 64ull << 20;
+  /// Sizes, indents, tab stops and frame sizes saturate here.
+  static constexpr int kMaxMarkupSize = 32767;
+
+  /// Bits of the state word.
+  enum : FXuint {
+    CREATED = 0x1,  /// the FOX resources of the objects and pictures exist
+    CHANGED = 0x2   /// the document changed since the last layout
+  };
+
+  /// Option bits of the constructor.
+  enum : FXuint {
+    LAYOUT_JUSTIFY = 0x1  /// justified lines by default
+  };
+
+  /// A width that means "unbounded" in every layout and measurement call.
+  static constexpr int kUnboundedWidth = 0x7fffffff;
+
+  FXKTextLayout(FX::FXWindow* owner, FXuint options);
+  FXKTextLayout(const FXKTextLayout&) = delete;
+  FXKTextLayout& operator=(const FXKTextLayout&) = delete;
+  virtual ~FXKTextLayout();
+
+  // --- Virtual operations ----------------------------------------------
+
+  /// Creates the FOX resources of every embedded object and cached picture.
+  virtual void create();
+  /// Drops the text, the runs and the objects; the box tree stays.
+  virtual void resetContent();
+  /// Paints the document; filled in by the painter.
+  virtual void paint(FX::FXDC& dc, const TextRect& area, FXuint mode);
+  virtual void paintBackground(FX::FXDC& dc, const TextRect& area, FXuint mode);
+  /// Asks the owner to repaint a rectangle in window coordinates.
+  virtual void update(const TextRect& rect);
+  /// The same for a rectangle in document coordinates.
+  virtual void updateDocumentRect(const TextRect& rect);
+  /// The element registered under exactly `name`; a missing name writes
+  /// "<name>" into the text.
+  virtual FXKTextFormat* findFormat(const char* name);
+  virtual FXKTextFormat* getFormat(const char* name);
+  /// The picture named by `path`, loaded once per layout.
+  virtual FX::FXIcon* getIcon(const vfx::FXWString& path, bool icon);
+  virtual FX::FXIcon* loadIcon(const vfx::FXWString& path, const std::string& data, bool icon);
+  /// A verb processor of a link; none by default.
+  virtual std::unique_ptr<Verbs::FXKVerbProcessor> createLinkProcessor();
+
+  // --- The document ----------------------------------------------------
+
+  /// Replaces the document with `markup`; false when a limit cut something.
+  bool setText(const vfx::FXWString& markup);
+  /// Empties the document to its root box.
+  void clear();
+  void setTextColor(const vfx::FXStockColor& colour);
+  void setBackColor(const vfx::FXStockColor& colour);
+  /// Forgets every measurement, for a change of fonts or of the window.
+  void invalidateLayout();
+  /// Destroys every embedded object.
+  void releasePrimitives();
+  /// Takes `object` out of the object map without deleting it.
+  void detachPrimitive(primitive* object);
+  /// Resets the formatting to the document's defaults (style runs emptied,
+  /// the state at position 0 recorded).
+  void resetFormatting();
+
+  /// The limits the last setText reached (TEXT_LIMIT_*).
+  FXuint limitsHit() const { return limitsHit_; }
+  void noteLimit(FXuint limit) { limitsHit_ |= limit; }
+
+  // --- Boxes -----------------------------------------------------------
+
+  /// Opens a box of `kind` at `textStart` inside `parent` (the root when
+  /// null); null when kMaxOpenBoxes boxes are open already.
+  TextBox* createBox(TextBox* parent, int textStart, FXuint kind);
+  /// Closes `box` at `textEnd` and answers its parent.
+  TextBox* closeBox(TextBox* box, int textEnd);
+  /// Closes the context's current box; a close at the root changes nothing.
+  void closeBoxCtx(FormatContext& context);
+  void resetRootBox();
+  /// Whether one more box may open (counts the refused open when not).
+  bool mayOpenBox(const vfx::FXWString& tagName);
+  /// Whether a closing tag of `tagName` is one that belongs to a refused
+  /// open and must be dropped (then it is counted off).
+  bool takeRefusedClose(const vfx::FXWString& tagName);
+
+  // --- The parser ------------------------------------------------------
+
+  int appendLineBreak(int position);
+  /// Inserts `object` at `position` (-1: the text end) during a parse, or
+  /// replaces the object there after it; the layout owns `object` either
+  /// way. Answers the position after the inserted mark.
+  int insertPrimitive(int position, primitive* object);
+  void setRunState(int position, const TextState& state);
+  void setVariable(const vfx::FXWString& name, const vfx::FXWString& value);
+  bool handleCommand(int command, FormatContext& context);
+  /// A context for a tag read at the text end, with the given tokens.
+  FormatContext formatContext(vfx::FXWString* tokens, int last = 0);
+
+  // --- Entries ---------------------------------------------------------
+
+  LinkEntry& findOrAddAnchor(int& currentAnchor, int position, FXuint kind);
+  LinkEntry& findOrAddLink(int& currentLink, int position, FXuint kind);
+  void closeLinkEntry(int position);
+  /// Ends the anchor entry `index` at `position`.
+  void setAnchorEnd(int index, int position);
+
+  // --- Styles, contexts, tooltips ---------------------------------------
+
+  /// Stores `style` under the key element part "." class part, replacing
+  /// what the key held.
+  void defineStyleClass(const vfx::FXWString& elementPart, const vfx::FXWString& classPart, const StyleClass& style);
+  /// Applies the class `element`.`className` (its base classes first) to
+  /// the current formatting and `box`; a class not defined applies nothing.
+  void applyClassStyle(TextBox* box, const vfx::FXWString& element, const vfx::FXWString& className);
+  /// The same for a link's text state: only the groups a link takes.
+  void applyClassStyle(TextState& state, const vfx::FXWString& element, const vfx::FXWString& className);
+  /// How many class records were applied since the text began.
+  int getClassApplications() const { return classApplications_; }
+  const std::map<vfx::FXWString, StyleClass>& getStyleClasses() const { return styleClasses_; }
+
+  /// Opens a context named `id` after a block boundary; false when
+  /// kMaxOpenContexts are open already (nothing is written then).
+  bool openContext(const vfx::FXWString& id);
+  /// Closes the current context at `position` and writes a block boundary;
+  /// with only the root open nothing changes.
+  void closeContext(int position);
+  bool hasOpenContext() const { return currentContext_ && currentContext_ != &rootContext_; }
+  const ContextRecord& getRootContext() const { return rootContext_; }
+  const std::map<vfx::FXWString, ContextRecord*>& getContextIds() const { return contextIds_; }
+
+  /// The named value under `key` ("#" and a name), or null.
+  ValueRecord* findNamedValue(const vfx::FXWString& key) const;
+  /// A new tooltip record holding `text`, owned by the layout.
+  ValueRecord* addTooltipRecord(const vfx::FXWString& text);
+
+  /// Marks `box` as one to scroll into view.
+  void markVisible(TextBox* box);
+  TextBox* getFirstMakeVisible() const { return makeVisibleFirst_; }
+  TextBox* getLastMakeVisible() const { return makeVisibleLast_; }
+
+  /// The picture at the bottom-right corner of the visible area; created
+  /// at once when the layout's resources exist.
+  void setWaterImage(FX::FXImage* picture);
+  FX::FXImage* getWaterImage() const { return waterImage_; }
+
+  /// Appends a mark to the text at its end (during a parse).
+  void appendMark(char16_t mark) { text_.append(mark); }
+
+  // --- Units -----------------------------------------------------------
+
+  /// The horizontal unit of `box`'s sizes (1 for pixels, else the "x" width
+  /// of the first font).
+  int getCharWidth(const TextBox* box);
+  /// The vertical unit (1 for pixels, else a third of the first font's
+  /// height).
+  int getLineUnit(const TextBox* box);
+
+  // --- Counted inserts -------------------------------------------------
+
+  /// Whether one more control or animation may go into the document;
+  /// counts it when it may.
+  bool mayAddControl();
+  bool mayAddAnimation();
+
+  // --- Accessors -------------------------------------------------------
+
+  FX::FXWindow* getOwner() const { return owner_; }
+  FX::FXApp* getApp() const;
+  FXuint getStateFlags() const { return stateFlags_; }
+  bool isCreated() const { return stateFlags_ & CREATED; }
+  const vfx::FXWString& getText() const { return text_; }
+  const vfx::FXWString& getPlainText() const { return plainText_; }
+  vfx::FXWString getTitle() const { return plainText_; }
+  FX::FXFont* getLayoutFont(int index) const { return fonts_[index]; }
+  const vfx::FXStockColor& getTextColor() const { return textColour_; }
+  const vfx::FXStockColor& getBackColor() const { return backColour_; }
+  const vfx::FXStockColor& getLinkColor() const { return linkColour_; }
+  const vfx::FXStockColor& getSecondLinkColor() const { return secondLinkColour_; }
+  TextBox& getRootBox() { return rootBox_; }
+  const TextBox& getRootBox() const { return rootBox_; }
+  TextBox* getCurrentBox() const { return currentBox_; }
+  TextState& getCurrentState() { return currentState_; }
+  const std::map<int, TextState>& getStyleRuns() const { return styleRuns_; }
+  const std::map<int, primitive*>& getObjects() const { return objects_; }
+  const std::map<vfx::FXWString, FX::FXIcon*>& getImageCache() const { return imageCache_; }
+  const std::map<vfx::FXWString, std::unique_ptr<ValueRecord>>& getNamedValues() const { return namedValues_; }
+  const std::vector<LinkEntry>& getAnchors() const { return anchors_; }
+  const std::vector<LinkEntry>& getLinks() const { return links_; }
+  int getCurrentAnchor() const { return currentAnchor_; }
+  int getCurrentLink() const { return currentLink_; }
+  int getBoxCounter() const { return boxCounter_; }
+  FXHotKey getHotKey() const { return hotKey_; }
+  void setHotKey(FXHotKey key) { hotKey_ = key; }
+  const std::shared_ptr<Verbs::FXKVerbProcessor>& getVerbProcessor() const { return verbs_; }
+  const std::vector<TextRun>& getRuns() const { return runs_; }
+  const std::vector<TextLine>& getLines() const { return lines_; }
+  std::map<vfx::FXWString, TextBox*>& getBoxIds() { return boxIds_; }
+  FXuint getDefaultFlags() const { return defaultFlags_; }
+
+protected:
+  /// Closes the open boxes and anchors at the end of a parse.
+  void finishText();
+  /// Hands one tag (`count` units at `tag`) to the registry; answers
+  /// whether it ended a block.
+  bool processTagText(const char16_t* tag, int count);
+  /// A picture of the cache, or one made from PNG bytes and cached.
+  FX::FXIcon* cachePicture(const vfx::FXWString& key, const void* data, std::uint64_t size, bool icon);
+  FX::FXIcon* loadFromMedium(const vfx::FXWString& name, const vfx::FXWString& key, bool icon);
+  void releaseNamedValues();
+  void deleteImageCache();
+
+  // Members in the order of the design: the owner and its resources, the
+  // layout results, the document, the parse state, the objects and entries,
+  // interaction, and the verb processor.
+  FX::FXWindow* owner_ = nullptr;
+  FXuint stateFlags_ = 0;
+  FX::FXFont* fonts_[4] = {};
+  vfx::FXStockColor textColour_;
+  vfx::FXStockColor linkColour_;
+  vfx::FXStockColor secondLinkColour_;
+  vfx::FXStockColor backColour_;
+  int extentWidth_ = 0;
+  int extentHeight_ = 0;
+  int minimalWidth_ = 0;
+  int naturalWidth_ = 0;
+  std::map<int, int> heightCache_;
+  int lastRequestWidth_ = 0;
+  int lastRequestHeight_ = 0;
+  int runCounter_ = 0;
+  int secondRunCounter_ = 0;
+  vfx::FXWString text_;
+  vfx::FXWString plainText_;
+  int boxCounter_ = 0;
+  int charWidthCache_ = 0;
+  int lineUnitCache_ = 0;
+  TextBox rootBox_;
+  ContextRecord rootContext_;
+  std::vector<TextLine> lines_;
+  std::vector<TextLine> tableLines_;
+  std::vector<TextRun> runs_;
+  std::map<std::int64_t, int> runExtents_;
+  TextBox* currentBox_ = nullptr;
+  ContextRecord* currentContext_ = nullptr;
+  std::map<int, TextState> styleRuns_;
+  TextState currentState_;
+  // Inline icon data of the icon and image elements.
+  vfx::FXWString iconSource_;
+  std::string iconSourceData_;
+  vfx::FXWString iconOverlay_;
+  std::string iconOverlayData_;
+  bool iconCollecting_ = false;
+  bool iconFlag_ = false;
+  vfx::FXWString iconField_;
+  int iconWidth_ = 0;
+  int iconHeight_ = 0;
+  int iconMode_ = 0;
+  std::map<vfx::FXWString, FX::FXIcon*> imageCache_;
+  std::map<int, primitive*> objects_;
+  FXHotKey hotKey_ = 0;
+  std::vector<LinkEntry> anchors_;
+  std::vector<LinkEntry> links_;
+  LinkEntry* focusEntry_ = nullptr;
+  int currentAnchor_ = -1;
+  int currentLink_ = -1;
+  int hoveredId_ = -1;
+  TextBox* hoveredBox_ = nullptr;
+  TextBox* focusedBox_ = nullptr;
+  TextBox* savedFocus_ = nullptr;
+  TextBox* makeVisibleFirst_ = nullptr;
+  TextBox* makeVisibleLast_ = nullptr;
+  std::map<vfx::FXWString, StyleClass> styleClasses_;
+  FX::FXImage* waterImage_ = nullptr;
+  std::int16_t scrollX_ = 0;
+  std::int16_t scrollY_ = 0;
+  TextRect visibleRect_;
+  FX::FXRegion dirtyRegion_;
+  std::map<vfx::FXWString, std::unique_ptr<ValueRecord>> namedValues_;
+  std::list<std::unique_ptr<ValueRecord>> tooltipRecords_;
+  std::map<vfx::FXWString, TextBox*> boxIds_;
+  std::map<vfx::FXWString, ContextRecord*> contextIds_;
+  int layoutScratch1_ = 0;
+  int layoutScratch2_ = 0;
+  int marginLeft_ = 0;
+  int marginRight_ = 0;
+  int marginTop_ = 0;
+  int marginBottom_ = 0;
+  std::shared_ptr<Verbs::FXKVerbProcessor> verbs_;
+
+  // Bookkeeping of this implementation: the default flags of a document,
+  // the limits, the open boxes, and the counted inserts.
+  FXuint defaultFlags_ = 0;
+  FXuint limitsHit_ = 0;
+  int openBoxes_ = 0;
+  std::map<vfx::FXWString, int> refusedOpens_;
+  int openContexts_ = 0;
+  int classApplications_ = 0;
+  int controls_ = 0;
+  int animations_ = 0;
+  std::uint64_t cachedPixels_ = 0;
+};
+
+#endif
