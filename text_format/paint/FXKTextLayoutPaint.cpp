@@ -1,0 +1,122 @@
+// Painting of a laid-out document: box backgrounds in tree order, then the
+// text lines of each box, each pixel of the area once.
+//
+// Coordinates are the document's: a caller that shows the document
+// elsewhere moves its DC's origin.
+#include <algorithm>
+#include <climits>
+
+#include "text_format/document/FXKTextLayout.h"
+#include "text_format/paint/LinePainter.h"
+
+namespace {
+
+bool intersect(const TextRect& a, const TextRect& b, TextRect& out) {
+  const long long left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const long long right = std::min<long long>(static_cast<long long>(a.x) + a.w, static_cast<long long>(b.x) + b.w);
+  const long long bottom = std::min<long long>(static_cast<long long>(a.y) + a.h, static_cast<long long>(b.y) + b.h);
+  if (right <= left || bottom <= top) return false;
+  out = TextRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top)};
+  return true;
+}
+
+TextRect rectOf(const TextBox& box) { return TextRect{box.x, box.y, box.w, box.h}; }
+
+}  // namespace
+
+void FXKTextLayout::paint(FX::FXDC& dc, const TextRect& area, bool transparent, FXuint mode) {
+  mode = transparent ? (mode | PaintTransparent) : (mode & ~PaintTransparent);
+  mode |= PaintLayered;
+  LinePainter painter(*this, dc, area, mode);
+  if (!transparent) {
+    dc.setForeground(painter.documentBackground());
+    paintBackground(&rootBox_, dc, area, mode);
+  }
+  painter.paintBox(rootBox_, area);
+}
+
+void FXKTextLayout::paintBackground(TextBox*, FX::FXDC& dc, const TextRect& area, FXuint mode) {
+  if (area.w <= 0 || area.h <= 0) return;
+  LinePainter::fill(dc, area);
+  if (!(mode & PaintPrint) && waterImage_ && waterImage_->id()) {
+    TextRect water{waterRect_.x - scrollX_, waterRect_.y - scrollY_, waterRect_.w, waterRect_.h};
+    TextRect shown;
+    if (intersect(water, area, shown))
+      dc.drawArea(waterImage_, shown.x - water.x, shown.y - water.y, shown.w, shown.h, shown.x, shown.y);
+  }
+}
+
+// --- The box tree ----------------------------------------------------------------
+
+void LinePainter::paintBox(TextBox& box, const TextRect& area) {
+  if (box.flags & (BOX_SPAN_PLACEHOLDER | BOX_HIDDEN)) return;
+  TextRect clip;
+  if (box.parent && !intersect(rectOf(box), area, clip)) return;
+  if (!box.parent) clip = area;
+  if (!(mode_ & FXKTextLayout::PaintTransparent)) paintFill(box, clip);
+  // Children first in the order of the tree, layers last.
+  std::vector<TextBox*> layers;
+  for (TextBox& child : box.children) {
+    if (child.flags & BOX_LAYER) layers.push_back(&child);
+    else paintBox(child, clip);
+  }
+  // The lines of the box that no child holds.
+  int cursor = box.firstLine;
+  for (TextBox& child : box.children) {
+    if (cursor < child.firstLine) paintLines(box, cursor, child.firstLine, clip);
+    cursor = std::max(cursor, child.lineEnd);
+  }
+  if (cursor < box.lineEnd) paintLines(box, cursor, box.lineEnd, clip);
+  for (TextBox* layer : layers) paintBox(*layer, clip);
+}
+
+void LinePainter::paintFill(TextBox& box, const TextRect& clip) {
+  const bool flat = flatStyle();
+  FXColor fill = 0;
+  if (box.flags & BOX_HIGHLIGHTED) fill = box.colour(TextBox::HOVER_BACK_COLOUR).value();
+  if (!fill) fill = box.colour(TextBox::BACK_COLOUR).value();
+  const FXColor gradient = box.colour(TextBox::GRADIENT_COLOUR).value();
+  if (!fill && !gradient) return;
+  if (!box.parent && !gradient) return;  // the document background is painted already
+  TextRect part;
+  if (!intersect(rectOf(box), clip, part)) return;
+  const FXColor foreground = dc_.getForeground();
+  const FXColor background = dc_.getBackground();
+  if (flat) {
+    dc_.setForeground(stockColour(vfx::FXApp::COLOR_WINDOW));
+    fill_(part);
+  } else if (gradient && box.w > 0 && box.h > 0) {
+    paintGradient(box, part, gradient, fill ? fill : layout_.getBackColor().value());
+  } else if (fill) {
+    dc_.setForeground(fill);
+    fill_(part);
+  }
+  dc_.setForeground(foreground);
+  dc_.setBackground(background);
+}
+
+void LinePainter::paintGradient(const TextBox& box, const TextRect& part, FXColor start, FXColor end) {
+  const bool vertical = box.flags & BOX_VERTICAL_GRADIENT;
+  // The colours at the part's edges; t stays in [0, 1] for a part that
+  // passes the box.
+  auto at = [&](double t) {
+    t = std::max(0.0, std::min(1.0, t));
+    auto channel = [&](int shift) {
+      const double a = (start >> shift) & 0xff, b = (end >> shift) & 0xff;
+      return static_cast<FXColor>(static_cast<int>(a + (b - a) * t + 0.5) & 0xff) << shift;
+    };
+    return channel(0) | channel(8) | channel(16) | 0xff000000u;
+  };
+  double t1, t2;
+  if (vertical) {
+    t1 = double(part.y - box.y) / box.h;
+    t2 = double(part.y + part.h - box.y) / box.h;
+  } else {
+    t1 = double(part.x - box.x) / box.w;
+    t2 = double(part.x + part.w - box.x) / box.w;
+  }
+  dc_.setForeground(at(t1));
+  dc_.setBackground(at(t2));
+  vfx::FXTheme::GradientFill(dc_, clamped(part), vertical ? 1 : 0);
+}
