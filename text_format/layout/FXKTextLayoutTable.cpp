@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "text_format/document/FXKTextLayout.h"
@@ -14,12 +15,19 @@ int saturate(long long value) {
   return static_cast<int>(std::max<long long>(INT_MIN + 1LL, std::min<long long>(value, INT_MAX - 1LL)));
 }
 
+/// A width handed on: unbounded stays unbounded.
+int widthOf(long long value) {
+  return value >= FXKTextLayout::kUnboundedWidth ? FXKTextLayout::kUnboundedWidth : saturate(std::max(value, 0LL));
+}
+
 int roundToInt(double value) { return saturate(static_cast<long long>(std::llround(value))); }
 
 bool isPlaceholder(const TextBox& box) { return box.flags & BOX_SPAN_PLACEHOLDER; }
 
 /// A placeholder that continues `cell` in a grid column, at `position`.
-TextBox placeholderOf(TextBox& cell, int position) {
+TextBox placeholderOf(TextBox& spanning, int position) {
+  // A placeholder continues the cell itself, also below a placeholder.
+  TextBox& cell = isPlaceholder(spanning) && spanning.parent ? *spanning.parent : spanning;
   TextBox placeholder;
   placeholder.id = cell.id;
   placeholder.flags = BOX_SPAN_PLACEHOLDER | BOX_COLUMN;
@@ -38,13 +46,15 @@ std::vector<TextBox*> gridCells(TextBox& row) {
   return cells;
 }
 
+/// Whether `box` is a placeholder that continues `cell` (by the id: a copy
+/// of the tree keeps ids, not the placeholders' links).
+bool continues(const TextBox& box, const TextBox& cell) { return isPlaceholder(box) && box.id == cell.id; }
+
 /// How many grid columns the cell at `i` covers: itself and the
 /// placeholders with its id that follow it.
 int spanOf(const std::vector<TextBox*>& cells, std::size_t i) {
   int k = 1;
-  while (i + k < cells.size() && isPlaceholder(*cells[i + k]) && cells[i + k]->id == cells[i]->id &&
-         cells[i + k]->parent == cells[i])
-    ++k;
+  while (i + k < cells.size() && continues(*cells[i + k], *cells[i])) ++k;
   return k;
 }
 
@@ -80,23 +90,25 @@ void FXKTextLayout::expandSpans(TextBox& box) {
   }
   std::size_t columns = 0;
   for (TextBox* row : rows) columns = std::max(columns, row->children.size());
+  // Column by column, each row's cursor at the cell of that column.
+  std::vector<std::list<TextBox>::iterator> at;
+  for (TextBox* row : rows) at.push_back(row->children.begin());
   for (std::size_t i = 0; i < columns; ++i) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      if (rows[r]->children.size() <= i) continue;
-      TextBox& cell = *std::next(rows[r]->children.begin(), static_cast<long>(i));
+      if (at[r] == rows[r]->children.end()) continue;
+      TextBox& cell = *at[r];
       if (cell.rowspan <= 1) continue;
       const int span = cell.rowspan;
       cell.rowspan = 1;
       for (int k = 1; k < span && r + k < rows.size(); ++k) {
-        TextBox& next = *rows[r + k];
-        if (next.children.size() <= i) continue;
+        if (at[r + k] == rows[r + k]->children.end()) continue;
         if (placeholders_ >= kMaxPlaceholders) break;
-        auto at = std::next(next.children.begin(), static_cast<long>(i));
-        TextBox placeholder = placeholderOf(cell, at->textStart);
-        next.children.insert(at, std::move(placeholder));
+        at[r + k] = rows[r + k]->children.insert(at[r + k], placeholderOf(cell, at[r + k]->textStart));
         ++placeholders_;
       }
     }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      if (at[r] != rows[r]->children.end()) ++at[r];
   }
 }
 
@@ -138,7 +150,7 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
   auto flowOwnText = [&](int upTo, long long at, long long flowWidth) {
     long long bottom = at;
     if (position < upTo)
-      bottom = breakLines(right, minimal, x, saturate(at), saturate(flowWidth), position, upTo, &box, cursor);
+      bottom = breakLines(right, minimal, x, saturate(at), widthOf(flowWidth), position, upTo, &box, cursor);
     return bottom;
   };
 
@@ -149,7 +161,7 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     long long bottom = y;
     for (TextBox& child : box.children) {
       bottom = flowOwnText(child.firstRun, bottom, T);
-      bottom = layoutChild(innerRight, minimal, x, saturate(bottom), saturate(T), child, cursor);
+      bottom = layoutChild(innerRight, minimal, x, saturate(bottom), widthOf(T), child, cursor);
       position = std::max(position, child.runEnd);
     }
     bottom = flowOwnText(box.runEnd, bottom, T);
@@ -322,11 +334,11 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     bottom = flowOwnText(child.firstRun, bottom, T);
     position = std::max(position, child.runEnd);
     if (child.flags & BOX_HIDDEN) {
-      layoutChild(innerRight, minimal, x, saturate(bottom), saturate(T), child, cursor);
+      layoutChild(innerRight, minimal, x, saturate(bottom), widthOf(T), child, cursor);
       continue;
     }
     if (!(child.flags & BOX_ROW)) {
-      bottom = layoutChild(innerRight, minimal, x, saturate(bottom), saturate(T), child, cursor);
+      bottom = layoutChild(innerRight, minimal, x, saturate(bottom), widthOf(T), child, cursor);
       continue;
     }
     TextBox& row = child;
@@ -366,11 +378,11 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     int rowPosition = row.firstRun;
     for (TextBox& cell : row.children) {
       if (rowPosition < cell.firstRun)
-        rowBottom = breakLines(innerRight, minimal, x, saturate(rowBottom), saturate(T), rowPosition, cell.firstRun, &row, cursor);
+        rowBottom = breakLines(innerRight, minimal, x, saturate(rowBottom), widthOf(T), rowPosition, cell.firstRun, &row, cursor);
       rowPosition = std::max(rowPosition, cell.runEnd);
     }
     if (rowPosition < row.runEnd)
-      rowBottom = breakLines(innerRight, minimal, x, saturate(rowBottom), saturate(T), rowPosition, row.runEnd, &row, cursor);
+      rowBottom = breakLines(innerRight, minimal, x, saturate(rowBottom), widthOf(T), rowPosition, row.runEnd, &row, cursor);
     row.x = x;
     row.y = saturate(bottom);
     row.lineEnd = static_cast<int>(lines_.size());
@@ -391,7 +403,7 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
       std::size_t k = 1;
       while (r + k < records.size()) {
         std::vector<TextBox*> below = gridCells(*records[r + k].row);
-        if (i >= below.size() || !isPlaceholder(*below[i]) || below[i]->parent != &cell) break;
+        if (i >= below.size() || !continues(*below[i], cell)) break;
         ++k;
       }
       long long covered = 0;
@@ -443,10 +455,10 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
       if (!(cell.flags & BOX_ROWSPAN) || isPlaceholder(cell)) continue;
       std::size_t k = 1;
       while (r + k < records.size()) {
-        bool continues = false;
+        bool spans = false;
         for (TextBox& below : records[r + k].row->children)
-          if (isPlaceholder(below) && below.parent == &cell) continues = true;
-        if (!continues) break;
+          if (continues(below, cell)) spans = true;
+        if (!spans) break;
         ++k;
       }
       const TextBox& last = *records[r + k - 1].row;
