@@ -33,7 +33,7 @@ void FXKTextLayout::paint(FX::FXDC& dc, const TextRect& area, bool transparent, 
     dc.setForeground(painter.documentBackground());
     paintBackground(&rootBox_, dc, area, mode);
   }
-  painter.paintBox(rootBox_, area);
+  painter.paintBox(rootBox_, area, area);
 }
 
 void FXKTextLayout::paintBackground(TextBox*, FX::FXDC& dc, const TextRect& area, FXuint mode) {
@@ -49,17 +49,27 @@ void FXKTextLayout::paintBackground(TextBox*, FX::FXDC& dc, const TextRect& area
 
 // --- The box tree ----------------------------------------------------------------
 
-void LinePainter::paintBox(TextBox& box, const TextRect& area) {
+void LinePainter::paintBox(TextBox& box, const TextRect& area, const TextRect& outer) {
   if (box.flags & (BOX_SPAN_PLACEHOLDER | BOX_HIDDEN)) return;
   TextRect clip;
-  if (box.parent && !intersect(rectOf(box), area, clip)) return;
+  const TextRect& bounds = (box.flags & BOX_ROWSPAN) ? outer : area;
+  if (box.parent && !intersect(rectOf(box), bounds, clip)) return;
   if (!box.parent) clip = area;
   if (!(mode_ & FXKTextLayout::PaintTransparent)) paintFill(box, clip);
-  // Children first in the order of the tree, layers last.
+  // Children in the order of the tree, layers last. A cell that spans rows
+  // reaches over the rows below its own: it is painted after them, when
+  // its row's parent has painted every row.
   std::vector<TextBox*> layers;
+  const std::size_t late = late_.size();
   for (TextBox& child : box.children) {
     if (child.flags & BOX_LAYER) layers.push_back(&child);
-    else paintBox(child, clip);
+    else if ((box.flags & BOX_ROW) && (child.flags & BOX_ROWSPAN)) late_.emplace_back(&child, area);
+    else paintBox(child, clip, clip);
+  }
+  if (!(box.flags & BOX_ROW)) {
+    std::vector<std::pair<TextBox*, TextRect>> cells(late_.begin() + static_cast<long>(late), late_.end());
+    late_.resize(late);
+    for (auto& cell : cells) paintBox(*cell.first, cell.second, cell.second);
   }
   // The lines of the box that no child holds.
   int cursor = box.firstLine;
@@ -68,7 +78,7 @@ void LinePainter::paintBox(TextBox& box, const TextRect& area) {
     cursor = std::max(cursor, child.lineEnd);
   }
   if (cursor < box.lineEnd) paintLines(box, cursor, box.lineEnd, clip);
-  for (TextBox* layer : layers) paintBox(*layer, clip);
+  for (TextBox* layer : layers) paintBox(*layer, clip, clip);
 }
 
 void LinePainter::paintFill(TextBox& box, const TextRect& clip) {

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kDisplayLimit = 32767;
 
+/// Document coordinates stay 32-bit: the DC maps them to the display.
 int toDisplay(long long value) {
-  return static_cast<int>(std::max<long long>(-kDisplayLimit, std::min<long long>(value, kDisplayLimit)));
+  return static_cast<int>(std::max<long long>(INT_MIN + 1LL, std::min<long long>(value, INT_MAX - 1LL)));
 }
 
 /// Whether `c` is drawn: marks, line feeds and tabs are not.
@@ -36,8 +37,7 @@ FX::FXRectangle LinePainter::clamped(const TextRect& rect) {
 }
 
 void LinePainter::fill(FX::FXDC& dc, const TextRect& rect) {
-  const FX::FXRectangle r = clamped(rect);
-  if (r.w > 0 && r.h > 0) dc.fillRectangle(r.x, r.y, r.w, r.h);
+  if (rect.w > 0 && rect.h > 0) dc.fillRectangle(rect.x, rect.y, rect.w, rect.h);
 }
 
 bool LinePainter::flatStyle() const {

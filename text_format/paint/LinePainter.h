@@ -5,6 +5,9 @@
 #ifndef VELMORA_TEXT_FORMAT_LINEPAINTER_H
 #define VELMORA_TEXT_FORMAT_LINEPAINTER_H
 
+#include <utility>
+#include <vector>
+
 #include "platform/fox/vfx.h"
 #include "text_format/document/FXKTextLayout.h"
 
@@ -13,12 +16,13 @@ public:
   LinePainter(FXKTextLayout& layout, FX::FXDC& dc, const TextRect& area, FXuint mode)
       : layout_(layout), dc_(dc), area_(area), mode_(mode) {}
 
-  void paintBox(TextBox& box, const TextRect& area);
+  /// Paints `box` within `area`; a cell spanning rows within `outer`, the
+  /// area of its row's parent.
+  void paintBox(TextBox& box, const TextRect& area, const TextRect& outer);
   /// Paints the lines [first, end) of `box` that reach `area`.
   void paintLines(TextBox& box, int first, int end, const TextRect& area);
 
-  /// Fills `rect` with the DC's foreground colour, cut to what the display
-  /// takes.
+  /// Fills `rect` with the DC's foreground colour.
   static void fill(FX::FXDC& dc, const TextRect& rect);
   /// `rect` cut to the 16-bit range of the display.
   static FX::FXRectangle clamped(const TextRect& rect);
@@ -49,6 +53,9 @@ private:
   Decoration decoration_;
   bool shadow_ = false;
   bool ellipsisDrawn_ = false;
+  /// Cells spanning rows, with the area of their row, waiting for the rows
+  /// below them.
+  std::vector<std::pair<TextBox*, TextRect>> late_;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/text_format/kit/parsed_layout.h"
+#include "text_format/document/objects/FXKTextLayoutPrimitive.h"
 
 using text_test::ParsedLayoutTest;
 
@@ -165,6 +166,30 @@ TEST_F(LayoutPass, EmptyAndDegenerateWidths) {
   }
   laidOut(u"", 100);
   EXPECT_TRUE(layout.getLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectPlacement : public ParsedLayoutTest {};
+
+TEST_F(ObjectPlacement, AnObjectNoLineHoldsDoesNotStopTheOthers) {
+  parse(u"<table visible=0><tr><td><p>h</p></td></tr></table><p>a</p>");
+  layout.layout(200, 0, true);
+  ASSERT_GE(layout.getObjects().size(), 2u);
+  const FXKTextLayout::primitive* last = layout.getObjects().rbegin()->second;
+  // The pad after "a" stands below its line.
+  EXPECT_EQ(last->getY(), 15);
+  EXPECT_EQ(last->getHeight(), 10);
+}
+
+TEST_F(ObjectPlacement, PadsOfParagraphsOnTheirLines) {
+  parse(u"<p>a</p><p>b</p>");
+  layout.layout(100, 0, true);
+  std::vector<int> ys;
+  for (const auto& entry : layout.getObjects()) ys.push_back(entry.second->getY());
+  EXPECT_EQ(ys, (std::vector<int>{15, 40}));
 }
 
 }  // namespace
