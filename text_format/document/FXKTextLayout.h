@@ -276,6 +276,10 @@ public:
   const TextRect& getWaterRect() const { return waterRect_; }
   TextBox* getFocusedBox() const { return focusedBox_; }
   LinkEntry* getFocusEntry() const { return focusEntry_; }
+  /// The area of the boxes that keep their place while the document scrolls.
+  void getDirtyRegion(FX::FXRegion& out) const { out = dirtyRegion_; }
+  /// Asks for a repaint of `box` after its highlighted flag changed.
+  void repaintBox(TextBox* box);
   /// Inverts `rect` on `dc`.
   static void invertRectangle(const TextRect& rect, FX::FXDC& dc);
   /// Moves `box` with its descendants, lines and runs.

@@ -130,3 +130,21 @@ void LinePainter::paintGradient(const TextBox& box, const TextRect& part, FXColo
   dc_.setBackground(at(t2));
   vfx::FXTheme::GradientFill(dc_, clamped(part), vertical ? 1 : 0);
 }
+
+void FXKTextLayout::repaintBox(TextBox* box) {
+  if (!box) return;
+  TextBox* target = box->parent ? box->parent : box;
+  for (int guard = 0; target && guard < kMaxOpenBoxes + 1; ++guard) {
+    const bool constant = target->flags & (BOX_CONSTANT_X | BOX_CONSTANT_Y);
+    if (constant) {
+      update(TextRect{target->x + scrollX_, target->y + scrollY_, target->w, target->h});
+      return;
+    }
+    update(TextRect{target->x, target->y, target->w, target->h});
+    // The first ancestor that keeps its place is repainted as well.
+    TextBox* above = target->parent;
+    while (above && above->parent && !(above->flags & (BOX_CONSTANT_X | BOX_CONSTANT_Y))) above = above->parent;
+    if (!above || !above->parent) return;
+    target = above;
+  }
+}
