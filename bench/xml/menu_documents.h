@@ -39,6 +39,47 @@ inline std::string MenuDocument(std::size_t targetSize = 1 << 20) {
   return doc;
 }
 
+// A document of another shape, about 1 MB: sections nested a dozen deep,
+// long paragraphs of mixed content (inline elements between the words),
+// few attributes, references and non-ASCII text.
+inline std::string DeepDocument(std::size_t targetSize = 1 << 20) {
+  static const char* const kWords[] = {"boot",   "menu",   "entry",  "kernel", "medium",  "network",
+                                       "server", "zone",   "choice", "line",   "Gr\xC3\xBC\xC3\x9F" "e",
+                                       "\xD1\x81\xD0\xB5\xD1\x82\xD1\x8C", "&lt;x&gt;", "caf\xC3\xA9"};
+  std::string doc = "<?xml version=\"1.0\"?>\n<document>";
+  std::uint32_t seed = 1;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  int open = 0;
+  while (doc.size() < targetSize) {
+    if (open < 12 && next() % 3 != 0) {
+      doc += "\n<section level=\"" + std::to_string(open) + "\">";
+      ++open;
+      continue;
+    }
+    doc += "<para>";
+    const int words = 40 + int(next() % 160);
+    for (int w = 0; w < words; ++w) {
+      if (next() % 29 == 0) {
+        doc += " <b>" + std::string(kWords[next() % 14]) + "</b>";
+      } else {
+        doc += w ? " " : "";
+        doc += kWords[next() % 14];
+      }
+    }
+    doc += "</para>\n";
+    if (open > 0 && next() % 4 == 0) {
+      doc += "</section>";
+      --open;
+    }
+  }
+  for (; open > 0; --open) doc += "</section>";
+  doc += "\n</document>\n";
+  return doc;
+}
+
 // Writes a tree as binary XML version 2.
 class BinaryXmlWriter {
  public:

@@ -19,26 +19,28 @@ bool ParseXmlElement(XmlLexer& lexer, XmlNode& node, bool preserve, int depth, X
     if (!inserted.second) return false;  // given twice
     if (lexer.Next() != XmlToken::ValueStart) return false;
     std::u16string& value = inserted.first->second;
-    for (token = lexer.Next(); token == XmlToken::Text; token = lexer.Next()) lexer.AppendTextTo(value);
+    for (token = lexer.Next(); token == XmlToken::Text;) token = lexer.Next();
+    lexer.TakeTextTo(value);
     if (inserted.first->first == "xml:space" && value == u"preserve") {
       preserve = true;
       lexer.SetPreserveSpace(true);
     }
   }
 
-  // The content.
+  // The content. Each text entry is stored when it ends: at a child, at the
+  // end tag, or where reading fails.
   for (token = lexer.Next();;) {
     if (token == XmlToken::Text) {
-      lexer.AppendTextTo(node.Text.back());
       token = lexer.Next();
     } else if (token == XmlToken::StartTag) {
+      lexer.TakeTextTo(node.Text.back());
       XmlNode* child = node.AddChild(std::make_unique<XmlNode>(lexer.Name()));
       token = lexer.Next();
       if (!ParseXmlElement(lexer, *child, preserve, depth + 1, token)) return false;
       lexer.SetPreserveSpace(preserve);
-    } else if (token == XmlToken::EndTag) {
-      break;
     } else {
+      lexer.TakeTextTo(node.Text.back());
+      if (token == XmlToken::EndTag) break;
       return false;  // the end of the input included
     }
   }

@@ -92,7 +92,6 @@ XmlToken XmlLexer::Fail(std::size_t at) {
 }
 
 XmlToken XmlLexer::Next() {
-  text_.clear();
   for (;;) {
     switch (mode_) {
       case Mode::Start: {
@@ -171,7 +170,7 @@ XmlToken XmlLexer::ScanContent() {
       unsigned char next = buffer_[pos_ + 1];
       if (Has(next, kNameStart)) {
         if (space_ == Space::Pending) {
-          text_ = u" ";  // the "<" is read again by the next call
+          text_ += u' ';  // the "<" is read again by the next call
           return TextToken();
         }
         ++pos_;
@@ -204,7 +203,7 @@ XmlToken XmlLexer::ScanContent() {
         skip = 10;
       } else if (Matches("<![CDATA[", 9)) {
         if (space_ == Space::Pending) {
-          text_ = u" ";
+          text_ += u' ';
           return TextToken();
         }
         pos_ += 9;
@@ -220,17 +219,30 @@ XmlToken XmlLexer::ScanContent() {
       continue;
     }
     if (c == '&') {
-      if (space_ == Space::Pending) text_ = u" ";
+      if (space_ == Space::Pending) text_ += u' ';
       std::size_t failAt = 0;
       if (!ScanReference(failAt)) return Fail(failAt);
       return TextToken();
     }
     if (c >= 0x21) {
-      if (space_ == Space::Pending) text_ = u" ";
-      std::size_t failAt = 0;
-      if (!DecodeRun(kContentRun, failAt)) {
-        MarkToken(failAt);
-        return XmlToken::Error;
+      if (space_ == Space::Pending) text_ += u' ';
+      for (;;) {
+        std::size_t failAt = 0;
+        if (!DecodeRun(kContentRun, failAt)) {
+          MarkToken(failAt);
+          return XmlToken::Error;
+        }
+        // Words apart by whitespace read as the words with one space
+        // between them, so a next word already in the buffer joins this
+        // token; whitespace before markup, a reference or the buffer's end
+        // is left to the next token.
+        if (preserve_) break;
+        const unsigned char* b = buffer_.data();
+        std::size_t n = buffer_.size(), i = pos_;
+        while (i < n && IsSpace(b[i])) ++i;
+        if (i == pos_ || i == n || b[i] < 0x21 || b[i] == '<' || b[i] == '&') break;
+        text_ += u' ';
+        pos_ = i;
       }
       return TextToken();
     }
@@ -306,14 +318,14 @@ XmlToken XmlLexer::ScanValue(unsigned char quote) {
     }
     MarkToken(pos_);
     if (c == '&') {
-      if (space_ == Space::Pending) text_ = u" ";
+      if (space_ == Space::Pending) text_ += u' ';
       std::size_t failAt = 0;
       if (!ScanReference(failAt)) return Fail(failAt);
       return TextToken();
     }
     if (c == '<') return XmlToken::Error;
     if (c >= 0x21) {
-      if (space_ == Space::Pending) text_ = u" ";
+      if (space_ == Space::Pending) text_ += u' ';
       std::size_t failAt = 0;
       if (!DecodeRun(kind, failAt)) {
         MarkToken(failAt);
@@ -337,7 +349,7 @@ XmlToken XmlLexer::ScanCData() {
         return TextToken();  // empty: the section's end
       }
       ++pos_;
-      text_ = u"]";
+      text_ += u']';
       return TextToken();
     }
     if (c == '\t' || c == '\n') {

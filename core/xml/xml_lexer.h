@@ -30,7 +30,7 @@ enum class XmlToken {
   EndTag,         // "</" and a name; Name() holds it
   AttributeName,  // a name in a tag; Name() holds it
   ValueStart,     // "=", optional whitespace and an opening quote
-  Text,           // character data, a reference or a CDATA piece; Text() holds it
+  Text,           // character data, a reference or a CDATA piece; added to Text()
   Binary,         // "BXML" at the very start: the rest is binary XML
 };
 
@@ -43,14 +43,14 @@ class XmlLexer {
   XmlToken Next();
 
   const std::string& Name() const { return name_; }
+  // The text of the Text tokens read since it was last taken: a text read
+  // in many tokens (word by word, reference by reference) is handed over in
+  // one piece, sized once.
   const std::u16string& Text() const { return text_; }
-  // Adds the token's text to `out`, handing the text over without a copy
-  // when `out` is empty.
-  void AppendTextTo(std::u16string& out) {
-    if (out.empty())
-      out.swap(text_);
-    else
-      out += text_;
+  void TakeTextTo(std::u16string& out) {
+    if (text_.empty()) return;
+    out += text_;
+    text_.clear();
   }
   int Line();
   int Column();

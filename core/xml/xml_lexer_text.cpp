@@ -140,7 +140,9 @@ bool XmlLexer::DecodeRun(RunKind kind, std::size_t& failAt) {
     const unsigned char* b = buffer_.data();
     std::size_t n = buffer_.size(), i = pos_;
     std::size_t start = i;
-    while (i < n && !Has(b[i], plain)) ++i;
+    // A single blank between two bytes of the run reads as itself in every
+    // mode, so it stays in the run.
+    while (i < n && (!Has(b[i], plain) || (b[i] == ' ' && i + 1 < n && !Has(b[i + 1], stops)))) ++i;
     if (i > start) {
       std::size_t old = text_.size();
       text_.resize(old + (i - start));

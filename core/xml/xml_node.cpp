@@ -5,6 +5,7 @@
 #include "core/xml/binary_xml.h"
 #include "core/xml/xml_element_parser.h"
 #include "core/xml/xml_lexer.h"
+#include "core/xml/xml_node_arena.h"
 
 XmlNode::XmlNode(std::string name) : Name(std::move(name)), Text(1) {}
 
@@ -13,8 +14,13 @@ XmlNode::~XmlNode() {
   Children.clear();
 }
 
+void* XmlNode::operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
+
+void XmlNode::operator delete(void* memory) noexcept { XmlNodeArena::Free(memory); }
+
 bool XmlNode::Parse(std::unique_ptr<XmlNode>& root, i_file& file, int* line, int* column) {
   root.reset();
+  XmlNodeArena::Scope scope;
   XmlLexer lexer(file);
   XmlToken token = lexer.Next();
   bool ok = false;
@@ -69,18 +75,27 @@ uint32_t XmlNode::GetAttributeUInt(const char* name, uint32_t defaultValue) cons
   return negative ? uint32_t(0u - result) : result;
 }
 
-std::unique_ptr<XmlNode> XmlNode::Clone(const XmlNode* node) {
-  if (!node) return nullptr;
-  auto copy = std::make_unique<XmlNode>(node->Name);
-  copy->Attributes = node->Attributes;
-  copy->Text = node->Text;
-  copy->Children.reserve(node->Children.size());
-  for (const auto& child : node->Children) {
-    std::unique_ptr<XmlNode> childCopy = Clone(child.get());
+namespace {
+
+std::unique_ptr<XmlNode> CloneTree(const XmlNode& node) {
+  auto copy = std::make_unique<XmlNode>(node.Name);
+  copy->Attributes = node.Attributes;
+  copy->Text = node.Text;
+  copy->Children.reserve(node.Children.size());
+  for (const auto& child : node.Children) {
+    std::unique_ptr<XmlNode> childCopy = CloneTree(*child);
     childCopy->Parent = copy.get();
     copy->Children.push_back(std::move(childCopy));
   }
   return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<XmlNode> XmlNode::Clone(const XmlNode* node) {
+  if (!node) return nullptr;
+  XmlNodeArena::Scope scope;
+  return CloneTree(*node);
 }
 
 XmlNode* XmlNode::AddChild(std::unique_ptr<XmlNode> child) {

@@ -62,6 +62,11 @@ class XmlNode {
   // entry after it; returns the child.
   XmlNode* AddChild(std::unique_ptr<XmlNode> child);
 
+  // Nodes that Parse and Clone make share the blocks of their tree
+  // (xml_node_arena.h); any other node comes from the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory) noexcept;
+
   std::string Name;
   std::map<std::string, std::u16string> Attributes;
   std::vector<std::unique_ptr<XmlNode>> Children;

@@ -59,11 +59,11 @@ void FXTheme::Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage*
   dc.clearClipRectangle();
 }
 
-void FXTheme::DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
-                         const FX::FXRectangle& src, FXuint style) {
-  if (!image || !image->id() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+void FXTheme::BorderCells(const FX::FXRectangle& dst, const FX::FXRectangle& src, FXuint style,
+                          const std::function<void(const FX::FXRectangle&, const FX::FXRectangle&, bool)>& cell) {
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
   if (style & BORDER_WHOLE) {
-    dc.drawArea(image, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h);
+    cell(src, dst, true);
     return;
   }
   const bool stretch = (style & BORDER_STRETCH) != 0;
@@ -89,9 +89,19 @@ void FXTheme::DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXI
       if (topBottom && !(style & BORDER_TOPBOTTOM)) continue;
       if (leftRight && !(style & BORDER_LEFTRIGHT)) continue;
       if (center && (!(style & BORDER_CENTER) || (style & BORDER_NOCENTER))) continue;
-      drawCell(dc, image, sx[col], sy[row], sw[col], sh[row], dx[col], dy[row], dw[col], dh[row], stretch || corner);
+      if (sw[col] <= 0 || sh[row] <= 0 || dw[col] <= 0 || dh[row] <= 0) continue;
+      cell(FX::FXRectangle(sx[col], sy[row], sw[col], sh[row]), FX::FXRectangle(dx[col], dy[row], dw[col], dh[row]),
+           stretch || corner);
     }
   }
+}
+
+void FXTheme::DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
+                         const FX::FXRectangle& src, FXuint style) {
+  if (!image || !image->id()) return;
+  BorderCells(dst, src, style, [&](const FX::FXRectangle& from, const FX::FXRectangle& to, bool stretch) {
+    drawCell(dc, image, from.x, from.y, from.w, from.h, to.x, to.y, to.w, to.h, stretch);
+  });
 }
 
 }  // namespace vfx

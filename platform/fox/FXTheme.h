@@ -8,6 +8,8 @@
 #ifndef VFX_FXTHEME_H
 #define VFX_FXTHEME_H
 
+#include <functional>
+
 #include "platform/fox/fxbase.h"
 
 namespace vfx {
@@ -46,6 +48,12 @@ public:
   /// size.
   static void DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXImage* image,
                          const FX::FXRectangle& src, FXuint style);
+
+  /// The cells DrawBorder draws for `style`, each as (source cell,
+  /// destination cell, stretched rather than tiled); drawing by alpha
+  /// (fxblend.h) cuts pictures the same way.
+  static void BorderCells(const FX::FXRectangle& dst, const FX::FXRectangle& src, FXuint style,
+                          const std::function<void(const FX::FXRectangle&, const FX::FXRectangle&, bool)>& cell);
 
 private:
   bool flat_ = false;

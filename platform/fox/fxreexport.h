@@ -83,7 +83,6 @@ using FX::FXColorRing;
 using FX::FXColorSelector;
 using FX::FXColorWell;
 using FX::FXColorWheel;
-using FX::FXComboBox;
 using FX::FXComboTableItem;
 using FX::FXCommand;
 using FX::FXCommandGroup;

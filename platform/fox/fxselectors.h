@@ -15,6 +15,10 @@ namespace vfx {
 enum : FXuint {
   SEL_DISPLAYCHANGED = FX::SEL_LAST,  /// The screen's size or depth changed
   SEL_SETTINGCHANGED,                 /// A system setting (colours, fonts) changed
+  SEL_PARENTSHOWN,                    /// To each child: its parent was shown (data non-null) or hidden (null)
+  SEL_QUERYANIMATING,                 /// To a parent: does a child animate now? (answers 1 if so)
+  SEL_ANIMATIONBEGIN,                 /// To a parent: a child begins an animation that resizes it
+  SEL_ANIMATIONEND,                   /// To a parent: the child's animation is over
   SEL_VFX_LAST
 };
 

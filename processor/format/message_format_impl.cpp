@@ -1,20 +1,12 @@
 #include "processor/format/message_format_impl.h"
 
 #include "core/common/safe_assert.h"
+#include "processor/format/kept_message_patterns.h"
 #include "processor/format/leading_integer.h"
 #include "processor/format/subformat_choice.h"
-#include "processor/format/subformat_date.h"
-#include "processor/format/subformat_ellipsis.h"
-#include "processor/format/subformat_error.h"
-#include "processor/format/subformat_number.h"
-#include "processor/format/subformat_simple.h"
-#include "processor/format/subformat_size.h"
-#include "processor/format/subformat_time_span.h"
 #include "processor/utils/variant.h"
 
-#include <unicode/uchar.h>
-
-#include <iterator>
+#include <optional>
 
 namespace Processor {
 
@@ -71,7 +63,7 @@ public:
           --m_literalBraces;
           m_parts[m_part] += unit;
         } else {
-          m_format.Dispatch(m_parts, m_part + 1, output, m_arguments, m_count);
+          m_format.Dispatch(m_parts, m_part + 1, output, {m_arguments, m_count});
           if (m_depth > 0)
             return;
           for (std::size_t i = 0; i <= m_part; ++i)
@@ -138,60 +130,121 @@ private:
 
 namespace {
 
-// The type names in registration order, each with the maker of its
-// subformat.
-struct Registration {
-  const char16_t* name;
-  std::unique_ptr<SubformatBase> (*make)();
-};
-
-template <class T, auto... Arguments> std::unique_ptr<SubformatBase> Make() {
-  return std::make_unique<T>(Arguments...);
+// True when a nested placeholder of a kept choice's style may wait until
+// its item is written: a placeholder without type whose text is known to
+// split the style as the program assumes, and whose writing has no effect
+// but the text. Numbers and truth values never hold style syntax, a text
+// argument is written as it stands, and an argument number beyond the
+// arguments is written back in braces.
+bool FormatsLater(const PatternPiece& piece, const ChoiceProgram& program, int index, const Variant* arguments,
+                  std::int32_t count) {
+  if (piece.kind != PatternPiece::kPlaceholder)
+    return false;
+  const PatternPlaceholder& nested = *piece.placeholder;
+  if (!nested.plain || nested.partCount != SEGMENT_TYPE || nested.emptyArgument)
+    return false;
+  if (nested.argument < 0 || nested.argument >= count)
+    return !SubformatChoice::HoldsItemSyntax(nested.plainParts[SEGMENT_ARGUMENT]);
+  const Variant& argument = arguments[nested.argument];
+  switch (argument.GetType()) {
+  case Variant::TDouble:
+  case Variant::TLong:
+  case Variant::TULong:
+  case Variant::TLong64:
+  case Variant::TULong64:
+  case Variant::TBool:
+    return true;
+  case Variant::TString:
+    return SubformatChoice::FitsProgram(program, index, argument.GetString());
+  default:
+    return false;
+  }
 }
-
-const Registration kRegistrations[] = {
-    {u"number", &Make<SubformatNumber>},
-    {u"date", &Make<SubformatDate, SubformatDate::kDate>},
-    {u"time", &Make<SubformatDate, SubformatDate::kTime>},
-    {u"date_time", &Make<SubformatDate, SubformatDate::kDateTime>},
-    {u"choice", &Make<SubformatChoice>},
-    {u"concord", &Make<SubformatConcord>},
-    {u"error", &Make<SubformatError>},
-    {u"size", &Make<SubformatSize>},
-    {u"ellipsis", &Make<SubformatEllipsis>},
-    {u"path_ellipsis", &Make<SubformatPathEllipsis>},
-    {u"time_span", &Make<SubformatTimeSpan>},
-};
 
 } // namespace
 
-MessageFormatImpl::MessageFormatImpl() {
-  static_assert(std::size(kRegistrations) == kRegisteredCount, "one slot per registered type");
-}
+// The texts of a kept choice's nested placeholders: those that could
+// throw, report or split the style are formatted before the choice, in the
+// pattern's order, as the scanner formats them; the others wait until their
+// item is written, if it is.
+class MessageFormatImpl::StyleTexts final : public ChoiceNestedTexts {
+public:
+  StyleTexts(MessageFormatImpl& format, const PatternPart& style, Arguments arguments)
+      : m_format(format), m_style(style), m_arguments(arguments) {}
 
-SubformatBase* MessageFormatImpl::FindSubformat(const icu::UnicodeString& type) {
-  // The type part without the white space around it, compared in place.
-  std::int32_t start = 0;
-  std::int32_t end = type.length();
-  while (start < end && u_isWhitespace(type.charAt(start)))
-    ++start;
-  while (end > start && u_isWhitespace(type.charAt(end - 1)))
-    --end;
-  for (std::size_t i = 0; i < kRegisteredCount; ++i) {
-    const icu::UnicodeString name(true, kRegistrations[i].name, -1);
-    if (type.compare(start, end - start, name) == 0) {
-      if (!m_registry[i])
-        m_registry[i] = kRegistrations[i].make();
-      return m_registry[i].get();
+  // False when a text splits the style otherwise than the program assumes.
+  bool FormatEarly(const ChoiceProgram& program) {
+    bool fits = true;
+    for (std::size_t i = 0; i < m_style.size(); ++i) {
+      const PatternPiece& piece = m_style[i];
+      if (piece.kind == PatternPiece::kText ||
+          FormatsLater(piece, program, static_cast<int>(i), m_arguments.values, m_arguments.count))
+        continue;
+      if (m_early.empty())
+        m_early.resize(m_style.size());
+      icu::UnicodeString& text = m_early[i].emplace();
+      m_format.Write(*piece.placeholder, text, m_arguments);
+      if (!SubformatChoice::FitsProgram(program, static_cast<int>(i), text))
+        fits = false;
     }
+    return fits;
   }
-  return nullptr;
-}
 
+  void Append(int nested, icu::UnicodeString& output) override {
+    const std::size_t i = static_cast<std::size_t>(nested);
+    if (i < m_early.size() && m_early[i])
+      output += *m_early[i];
+    else
+      m_format.Write(*m_style[i].placeholder, output, m_arguments);
+  }
+
+  // The whole style, as the scanner hands it over.
+  String Style() {
+    String style;
+    for (std::size_t i = 0; i < m_style.size(); ++i) {
+      if (m_style[i].kind == PatternPiece::kText)
+        style += m_style[i].text;
+      else
+        Append(static_cast<int>(i), style);
+    }
+    return style;
+  }
+
+private:
+  MessageFormatImpl& m_format;
+  const PatternPart& m_style;
+  Arguments m_arguments;
+  // By piece: the texts formatted before the choice.
+  std::vector<std::optional<icu::UnicodeString>> m_early;
+};
+
+MessageFormatImpl::MessageFormatImpl() = default;
 MessageFormatImpl::~MessageFormatImpl() = default;
+
+SubformatBase* MessageFormatImpl::Subformat(int type) {
+  if (!m_registry[type])
+    m_registry[type] = MakeRegisteredSubformat(type);
+  return m_registry[type].get();
+}
 
 std::int32_t MessageFormatImpl::Format(icu::UnicodeString& output, const icu::UnicodeString& pattern,
                                        const Variant* arguments, std::int32_t count) {
+  if (!arguments)
+    count = 0;
+  if (!m_pattern || !m_pattern->ReadFrom(pattern)) {
+    m_pattern = KeptMessagePattern(pattern, kMaxNesting);
+    if (!m_pattern)
+      return FormatOnce(output, pattern, arguments, count);
+  }
+  const Arguments given{arguments, count};
+  for (const PatternPlaceholder& placeholder : m_pattern->placeholders)
+    Write(placeholder, output, given);
+  WriteUnfinished(m_pattern->trailing, output, given);
+  return output.length();
+}
+
+std::int32_t MessageFormatImpl::FormatOnce(icu::UnicodeString& output, const icu::UnicodeString& pattern,
+                                           const Variant* arguments, std::int32_t count) {
   if (!arguments)
     count = 0;
   std::int32_t position = 0;
@@ -208,34 +261,94 @@ std::int32_t MessageFormatImpl::FormatToBuffer(char16_t* destination, std::int32
   return text.length();
 }
 
+void MessageFormatImpl::Write(const PatternPlaceholder& placeholder, icu::UnicodeString& output,
+                              Arguments arguments) {
+  if (placeholder.choice)
+    return WriteChoice(placeholder, output, arguments);
+  if (placeholder.plain)
+    return Dispatch(placeholder.plainParts, placeholder.partCount, placeholder.emptyArgument, placeholder.argument,
+                    placeholder.type, output, arguments);
+  PlaceholderParts parts;
+  for (std::size_t i = 0; i < placeholder.partCount; ++i)
+    AppendPart(placeholder.parts[i], parts[i], arguments);
+  Dispatch(parts, placeholder.partCount, output, arguments);
+}
+
+void MessageFormatImpl::WriteUnfinished(const PatternPlaceholder& placeholder, icu::UnicodeString& output,
+                                        Arguments arguments) {
+  const std::size_t last = placeholder.partCount - 1;
+  for (std::size_t i = 0; i < last; ++i) {
+    icu::UnicodeString dropped;
+    AppendPart(placeholder.parts[i], dropped, arguments);
+  }
+  AppendPart(placeholder.parts[last], output, arguments);
+}
+
+void MessageFormatImpl::AppendPart(const PatternPart& part, icu::UnicodeString& output, Arguments arguments) {
+  for (const PatternPiece& piece : part) {
+    switch (piece.kind) {
+    case PatternPiece::kText:
+      output += piece.text;
+      break;
+    case PatternPiece::kPlaceholder:
+      Write(*piece.placeholder, output, arguments);
+      break;
+    case PatternPiece::kUnfinished:
+      WriteUnfinished(*piece.placeholder, output, arguments);
+      break;
+    }
+  }
+}
+
+void MessageFormatImpl::WriteChoice(const PatternPlaceholder& placeholder, icu::UnicodeString& output,
+                                    Arguments arguments) {
+  static const PatternPart kNoStyle;
+  const PatternPart& style =
+      placeholder.partCount > SEGMENT_STYLE ? placeholder.parts[SEGMENT_STYLE] : kNoStyle;
+  StyleTexts texts(*this, style, arguments);
+  if (texts.FormatEarly(*placeholder.choice)) {
+    return Dispatch(placeholder.plainParts, placeholder.partCount, placeholder.emptyArgument, placeholder.argument,
+                    placeholder.type, output, arguments, placeholder.choice.get(), &texts);
+  }
+  PlaceholderParts parts = placeholder.plainParts;
+  parts[SEGMENT_STYLE] = texts.Style();
+  Dispatch(parts, placeholder.partCount, placeholder.emptyArgument, placeholder.argument, placeholder.type, output,
+           arguments);
+}
+
 void MessageFormatImpl::Dispatch(const PlaceholderParts& parts, std::size_t partCount, icu::UnicodeString& output,
-                                 const Variant* arguments, std::int32_t count) {
+                                 Arguments arguments) {
+  const int type = partCount > SEGMENT_TYPE ? FindRegisteredType(parts[SEGMENT_TYPE]) : PatternPlaceholder::kNoType;
+  Dispatch(parts, partCount, parts[SEGMENT_ARGUMENT].isEmpty(), ReadLeadingInteger(parts[SEGMENT_ARGUMENT]), type,
+           output, arguments);
+}
+
+void MessageFormatImpl::Dispatch(const PlaceholderParts& parts, std::size_t partCount, bool emptyArgument,
+                                 std::int32_t index, int type, icu::UnicodeString& output, Arguments arguments,
+                                 const ChoiceProgram* program, ChoiceNestedTexts* nested) {
   output += parts[SEGMENT_TEXT];
 
-  if (parts[SEGMENT_ARGUMENT].isEmpty())
+  if (emptyArgument)
     SafeAssert("!segments[SEGMENT_ARGUMENT].empty()", __FILE__, __LINE__);
-  const std::int32_t index = ReadLeadingInteger(parts[SEGMENT_ARGUMENT]);
-  if (index < 0 || index >= count) {
+  if (index < 0 || index >= arguments.count) {
     output += u'{';
     output += parts[SEGMENT_ARGUMENT];
     output += u'}';
     return;
   }
-  const Variant& argument = arguments[index];
+  const Variant& argument = arguments.values[index];
 
   if (partCount <= SEGMENT_TYPE) {
-    if (!m_simple)
-      m_simple = std::make_unique<SubformatSimple>();
-    m_simple->Format(argument, output, parts);
+    m_simple.Format(argument, output, parts);
     return;
   }
-
-  SubformatBase* subformat = FindSubformat(parts[SEGMENT_TYPE]);
-  if (!subformat) {
+  if (type < 0) {
     VELMORA_ASSERT(false);
     return;
   }
-  subformat->Format(argument, output, parts);
+  if (program)
+    return SubformatChoice::FormatProgram(*program, type == kConcordType, argument, output, *nested);
+  Subformat(type)->Format(argument, output, parts);
 }
 
 std::unique_ptr<MessageFormat> CreateMessageFormat() { return std::make_unique<MessageFormatImpl>(); }

@@ -45,6 +45,13 @@ bool ReadPlainLimit(const std::u16string& limit, std::int32_t& value) {
   return true;
 }
 
+bool RelationHolds(char16_t unit, double number, double limit) {
+  return (unit == u'#' || unit == kLessOrEqual) ? number == limit
+         : unit == u'<'                         ? number > limit
+         : unit == u'>'                         ? number < limit
+                                                : false;
+}
+
 } // namespace
 
 double SubformatChoice::NumberOf(const Variant& argument) {
@@ -85,11 +92,7 @@ bool SubformatChoice::TryItem(const Variant& argument, icu::UnicodeString& outpu
   const double limit = ReadLimit(item.limit);
   const double number = NumberOf(argument);
   for (const char16_t unit : item.relation) {
-    const bool holds = (unit == u'#' || unit == kLessOrEqual) ? number == limit
-                       : unit == u'<'                         ? number > limit
-                       : unit == u'>'                         ? number < limit
-                                                              : false;
-    if (holds) {
+    if (RelationHolds(unit, number, limit)) {
       AppendText(output, item.text);
       return true;
     }
@@ -97,78 +100,157 @@ bool SubformatChoice::TryItem(const Variant& argument, icu::UnicodeString& outpu
   return false;
 }
 
-bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& output, const String& style) {
-  enum Part { kLimit, kRelation, kText };
-  ChoiceItem item;
-  Part current = kLimit;
-  bool quoted = false;
-  auto partString = [&](Part part) -> std::u16string& {
-    return part == kLimit ? item.limit : part == kRelation ? item.relation : item.text;
-  };
-
-  const char16_t* units = style.getBuffer();
-  const std::int32_t length = style.length();
+template <class OnItem>
+bool ChoiceStyleReader::Read(const char16_t* units, std::int32_t length, OnItem&& onItem) {
   for (std::int32_t i = 0; i < length; ++i) {
     const char16_t unit = units[i];
     if (unit == LiteralQuote) {
-      quoted = !quoted;
-      if (current == kRelation)
-        current = kText;
+      m_quoted = !m_quoted;
+      if (m_part == kRelation)
+        m_part = kText;
       continue;
     }
-    if (quoted) {
-      partString(current) += unit;
+    if (m_quoted) {
+      PartString() += unit;
       continue;
     }
-    if (current == kText && unit != u'|') {
+    if (m_part == kText && unit != u'|') {
       // The rest of an item's text up to the next "|" or quote, at once.
       std::int32_t end = i + 1;
       while (end < length && units[end] != u'|' && units[end] != LiteralQuote)
         ++end;
-      item.text.append(units + i, static_cast<std::size_t>(end - i));
+      m_item.text.append(units + i, static_cast<std::size_t>(end - i));
       i = end - 1;
       continue;
     }
-    if (unit == u'<' && current == kRelation) {
+    if (unit == u'<' && m_part == kRelation) {
       // "1#<b>x</b>": markup at the start of the text stays text.
-      item.text += unit;
-      current = kText;
+      m_item.text += unit;
+      m_part = kText;
       continue;
     }
     if (IsRelationUnit(unit)) {
-      if (current == kText) {
-        item.text += unit;
-      } else {
-        item.relation += unit;
-        current = kRelation;
-      }
+      m_item.relation += unit;
+      m_part = kRelation;
       continue;
     }
     if (unit == u' ') {
-      if (current == kRelation) {
-        item.text += unit;
-        current = kText;
-      } else if (current == kText) {
-        item.text += unit;
+      // Ignored in the limit; after a relation it starts the text.
+      if (m_part == kRelation) {
+        m_item.text += unit;
+        m_part = kText;
       }
       continue;
     }
     if (unit == u'|') {
-      if (current == kLimit) {
-        item.limit += unit;
+      if (m_part == kLimit) {
+        m_item.limit += unit;
         continue;
       }
-      if (TryItem(argument, output, item))
+      if (onItem(m_item))
         return true;
-      item.Clear();
-      current = kLimit;
+      m_item.Clear();
+      m_part = kLimit;
       continue;
     }
-    if (current == kRelation)
-      current = kText;
-    partString(current) += unit;
+    if (m_part == kRelation)
+      m_part = kText;
+    PartString() += unit;
   }
-  return TryItem(argument, output, item);
+  return false;
+}
+
+bool SubformatChoice::ChooseItem(const Variant& argument, icu::UnicodeString& output, const String& style) {
+  ChoiceStyleReader reader;
+  if (reader.Read(style.getBuffer(), style.length(),
+                  [&](const ChoiceItem& item) { return TryItem(argument, output, item); }))
+    return true;
+  return TryItem(argument, output, reader.Current());
+}
+
+bool SubformatChoice::Compile(const std::vector<const icu::UnicodeString*>& texts, ChoiceProgram& program) {
+  ChoiceStyleReader reader;
+  std::vector<ChoiceProgram::TextPiece> pieces;
+  auto takeItem = [&](ChoiceItem& item) {
+    ChoiceProgram::Item compiled;
+    compiled.limit = item.limit;
+    compiled.plainLimit = ReadPlainLimit(item.limit, compiled.limitValue);
+    compiled.relation = item.relation;
+    compiled.text = std::move(pieces);
+    pieces.clear();
+    if (!item.text.empty())
+      compiled.text.push_back({item.text, -1});
+    program.items.push_back(std::move(compiled));
+    return false;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i]) {
+      reader.Read(texts[i]->getBuffer(), texts[i]->length(), takeItem);
+      continue;
+    }
+    // A nested placeholder's text lands in an item's text, or right after
+    // a relation, whose end its first unit then makes.
+    if (reader.CurrentPart() == ChoiceStyleReader::kLimit)
+      return false;
+    program.afterRelation.resize(i + 1, false);
+    program.afterRelation[i] = reader.CurrentPart() == ChoiceStyleReader::kRelation;
+    reader.EnterText();
+    ChoiceItem& item = reader.Current();
+    if (!item.text.empty())
+      pieces.push_back({item.text, -1});
+    item.text.clear();
+    pieces.push_back({std::u16string(), static_cast<int>(i)});
+  }
+  takeItem(reader.Current());
+  program.afterRelation.resize(texts.size(), false);
+  return true;
+}
+
+bool SubformatChoice::HoldsItemSyntax(const icu::UnicodeString& text) {
+  return text.indexOf(u'|') >= 0 || text.indexOf(LiteralQuote) >= 0;
+}
+
+bool SubformatChoice::FitsProgram(const ChoiceProgram& program, int nested, const icu::UnicodeString& text) {
+  if (HoldsItemSyntax(text))
+    return false;
+  if (!program.afterRelation[nested])
+    return true;
+  // "<" and " " after a relation start the text just as other units do.
+  return !text.isEmpty() && text[0] != u'#' && text[0] != u'>' && text[0] != kLessOrEqual;
+}
+
+void SubformatChoice::FormatProgram(const ChoiceProgram& program, bool concord, const Variant& argument,
+                                    icu::UnicodeString& output, ChoiceNestedTexts& nested) {
+  auto limitOf = [](const ChoiceProgram::Item& item) {
+    return item.plainLimit ? item.limitValue : ReadLimit(item.limit);
+  };
+  auto write = [&](const ChoiceProgram::Item& item) {
+    for (const ChoiceProgram::TextPiece& piece : item.text) {
+      if (piece.nested >= 0)
+        nested.Append(piece.nested, output);
+      else
+        AppendText(output, piece.text);
+    }
+  };
+  if (concord) {
+    const int form = GetPluralForm(NumberOf(argument));
+    for (const ChoiceProgram::Item& item : program.items) {
+      if (limitOf(item) == form)
+        return write(item);
+    }
+    // Every item was tried, so the fallback is the last one's text.
+    if (!program.items.empty())
+      write(program.items.back());
+    return;
+  }
+  for (const ChoiceProgram::Item& item : program.items) {
+    const double limit = limitOf(item);
+    const double number = NumberOf(argument);
+    for (const char16_t unit : item.relation) {
+      if (RelationHolds(unit, number, limit))
+        return write(item);
+    }
+  }
 }
 
 std::int32_t SubformatChoice::Format(const Variant& argument, icu::UnicodeString& output,

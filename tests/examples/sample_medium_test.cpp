@@ -3,7 +3,6 @@
 // its configuration and the boot server's files, and its pictures, which
 // the generator must draw byte for byte as committed.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "fox_supp/menu_files/XMLElement.h"
 #include "fox_supp/menu_files/XmlDocument.h"
 #include "platform/osfiles/control/medium_control.h"
+#include "tests/fixtures/png/png_file.h"
 
 namespace {
 
@@ -43,27 +43,10 @@ XmlDocumentPtr loadMenu(const fs::path& path) {
   return XmlDocumentPtr(loadXmlDocument(file.get()));
 }
 
-std::pair<unsigned, unsigned> pngSize(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {0, 0};
-  std::pair<unsigned, unsigned> size{image.width, image.height};
-  png_image_free(&image);
-  return size;
-}
-
-// A PNG's pixels as RGBA bytes; empty when it is none. Pixels rather than
-// bytes, so that another zlib's compression does not count as a change.
-std::vector<uint8_t> pngPixels(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
-  png_image_free(&image);
-  return pixels;
-}
+// Pixels rather than bytes are compared, so that another zlib's compression
+// does not count as a change.
+std::pair<unsigned, unsigned> pngSize(const fs::path& path) { return velmora_test::pngSize(path.string()); }
+std::vector<uint8_t> pngPixels(const fs::path& path) { return velmora_test::pngPixels(path.string()); }
 
 std::string narrow(const vfx::FXWString& text) { return text.toUTF8(); }
 

@@ -12,7 +12,7 @@ import sys
 # Names the layer replaces with its own, or leaves out because they would be
 # ambiguous next to the toolkit's own classes.
 REPLACED = {
-    "FXApp", "FXDialogBox", "FXPNGImage", "FXPNGIcon", "FXFontDesc", "FXFont", "FXMainWindow",
+    "FXApp", "FXDialogBox", "FXPNGImage", "FXPNGIcon", "FXFontDesc", "FXFont", "FXMainWindow", "FXComboBox",
     "FXDocument", "FXTimer", "FXChore", "FXInvocation",
     "FXRepaint", "FXInput", "FXSignal", "tagMSG", "fxdirent", "BZBlock", "ZBlock",
 }

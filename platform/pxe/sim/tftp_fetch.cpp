@@ -1,7 +1,13 @@
 #include "platform/pxe/sim/tftp_fetch.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -54,6 +60,50 @@ TftpOutcome outcomeFor(CURLcode code, bool overflow) {
   }
 }
 
+// The block size a PXE ROM asks for: the largest whose packets fit the
+// path's MTU, less the IP, UDP and TFTP headers, within what TFTP allows.
+// Ethernet's MTU when the path does not tell.
+long blockSizeFor(const std::string& address, uint16_t port) {
+  constexpr long kHeaders = 20 + 8 + 4;
+  constexpr long kSmallest = 512, kLargest = 65464;
+  int mtu = 1500;
+  int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (probe >= 0) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    int pathMtu = 0;
+    socklen_t length = sizeof pathMtu;
+    // Connecting a datagram socket sends nothing; it only picks the route.
+    if (inet_pton(AF_INET, address.c_str(), &to.sin_addr) == 1 &&
+        connect(probe, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        getsockopt(probe, IPPROTO_IP, IP_MTU, &pathMtu, &length) == 0 && pathMtu > 0)
+      mtu = pathMtu;
+    close(probe);
+  }
+  return std::clamp(mtu - kHeaders, kSmallest, kLargest);
+}
+
+// One request; `blockSize` 0 asks with no options, in 512-byte blocks.
+CURLcode perform(CURL* curl, const std::string& url, long blockSize, long timeoutMs, Receiver& receiver,
+                 char* error) {
+  receiver.bytes->clear();
+  receiver.overflow = false;
+  error[0] = 0;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "tftp");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TFTP_NO_OPTIONS, blockSize ? 0L : 1L);
+  if (blockSize) curl_easy_setopt(curl, CURLOPT_TFTP_BLKSIZE, blockSize);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  return curl_easy_perform(curl);
+}
+
 }  // namespace
 
 TftpResult tftpFetch(const std::string& address, uint16_t port, const std::string& file,
@@ -78,22 +128,20 @@ TftpResult tftpFetch(const std::string& address, uint16_t port, const std::strin
 
   Receiver receiver{&result.bytes, limit};
   char error[CURL_ERROR_SIZE] = {};
-  CURL* curl = handle.get();
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "tftp");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  // No option negotiation: the transfer library takes a size option of 0
-  // in the server's answer for an error, which would make an empty file look
-  // like a failed transfer. Plain 512-byte blocks tell them apart by what
-  // arrives: one empty block is an empty file, an error packet a missing one.
-  curl_easy_setopt(curl, CURLOPT_TFTP_NO_OPTIONS, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  CURLcode code = curl_easy_perform(curl);
+  // The file is asked for with a block size, as a PXE ROM asks. For an
+  // empty file the server's answer to the options names a size of 0, which
+  // the transfer library refuses as an illegal answer, as it refuses a
+  // server that will not take options. Asked again without options, in the
+  // time left, the server tells an empty file (one empty block) from a
+  // missing one (an error packet) by what it sends.
+  const auto start = std::chrono::steady_clock::now();
+  CURLcode code = perform(handle.get(), url, blockSizeFor(address, port), timeoutMs, receiver, error);
+  if (code == CURLE_TFTP_ILLEGAL && !receiver.overflow) {
+    const long spent = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    code = spent < timeoutMs ? perform(handle.get(), url, 0, timeoutMs - spent, receiver, error)
+                             : CURLE_OPERATION_TIMEDOUT;
+  }
   result.outcome = outcomeFor(code, receiver.overflow);
   result.detail = std::string(curl_easy_strerror(code)) + (error[0] ? std::string(": ") + error : "");
   if (result.outcome != TftpOutcome::Received) result.bytes.clear();

@@ -3,12 +3,12 @@
 // arrived. The report counts the steps and lists the screenshots, and never
 // holds what was typed; neither does the host's standard error.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/fixtures/png/png_file.h"
 #include "tests/host/host_runner.h"
 
 namespace {
@@ -40,15 +40,7 @@ WindowRun runWindow(const std::string& scenario, std::vector<std::string> option
   return run;
 }
 
-// The size of a PNG file, or 0 by 0 when it is none.
-std::pair<unsigned, unsigned> pngSize(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {0, 0};
-  std::pair<unsigned, unsigned> size{image.width, image.height};
-  png_image_free(&image);
-  return size;
-}
+using velmora_test::pngSize;
 
 const char kSecret[] = "hello W0rld!";
 const char kSecretInDialog[] = "d\xc3\xa9j\xc3\xa0";  // "déjà", beyond the keyboard's map
@@ -97,25 +89,32 @@ TEST(InputPlayer, KeysTextPointerAndADialogReachTheWindow) {
   }
 }
 
-TEST(InputPlayer, TheWatchdogEndsARunWithALastScreenshot) {
-  // --keys puts its keys where the script's first key step stood.
+// --keys puts its keys where the script's first key step stood; the
+// script's other key steps go, its other steps stay.
+TEST(InputPlayer, KeysFromTheCommandLineReplaceTheScriptsKeys) {
   WindowRun run = runWindow(
-      "[loader]\npresent = false\n[run]\ntimeout_seconds = 2\n[input]\n"
-      "step1 = pause 10\nstep2 = key Escape\nstep3 = shot after_keys\nstep4 = key Escape\n",
-      {"--keys", "a b"});
+      "[loader]\npresent = false\n[run]\ntimeout_seconds = 60\n[input]\n"
+      "step1 = pause 10\nstep2 = key x\nstep3 = pause 10\nstep4 = key y\n",
+      {"--keys", "a b Escape"});
+  EXPECT_EQ(run.host.status, 0) << run.host.errors;
+  const std::string& output = run.host.output;
+  ASSERT_EQ(output.rfind("pointer ", 0), 0u) << output;
+  EXPECT_EQ(output.substr(output.find('\n') + 1), "key 97\nkey 98\nkey 65307\nbye\n");
+  EXPECT_EQ(run.host.report["input"]["steps"], 5);
+  EXPECT_EQ(run.host.report["input"]["first_frame"], true);
+}
+
+// Past its time the watchdog takes a last screenshot and ends the run.
+TEST(InputPlayer, TheWatchdogEndsARunWithALastScreenshot) {
+  WindowRun run = runWindow("[loader]\npresent = false\n[run]\ntimeout_seconds = 1\n");
   EXPECT_EQ(run.host.status, 13) << run.host.errors;
-  EXPECT_EQ(run.host.output, "pointer " + run.host.output.substr(8, run.host.output.find('\n') - 8) +
-                                 "\nkey 97\nkey 98\n");
   const nlohmann::json& report = run.host.report;
   EXPECT_EQ(report["end_cause"], "timed_out");
   EXPECT_EQ(report["module_result"], nullptr);
-  EXPECT_EQ(report["input"]["steps"], 4);
-  std::vector<std::string> names;
-  for (const auto& shot : report["screenshots"]) {
-    names.push_back(shot["name"]);
-    EXPECT_EQ(pngSize(shot["file"]), (std::pair<unsigned, unsigned>{800, 600})) << shot;
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"first_frame", "after_keys", "timed_out"}));
+  EXPECT_EQ(report["input"], nullptr);
+  ASSERT_EQ(report["screenshots"].size(), 1u);
+  EXPECT_EQ(report["screenshots"][0]["name"], "timed_out");
+  EXPECT_EQ(pngSize(report["screenshots"][0]["file"]), (std::pair<unsigned, unsigned>{800, 600}));
 }
 
 // Bad scripts stop the host before anything runs; a type step's text never

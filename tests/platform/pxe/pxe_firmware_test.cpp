@@ -1,15 +1,17 @@
 // The simulated PXE boot ROM: its structure in memory, GET_CACHED_INFO in
 // each mode, and TFTP_READ_FILE against a real TFTP server on loopback.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos/control/pc_control.h"
@@ -276,6 +278,97 @@ TEST_F(PxeFirmwareTftpTest, EveryCallIsInTheTrace) {
   for (const dos_sim::TraceEntry& entry : dos_sim::trace())
     if (entry.call.rfind("pxe ", 0) == 0) calls.push_back(entry.call);
   EXPECT_EQ(calls, (std::vector<std::string>{"pxe TFTP_READ_FILE", "pxe GET_CACHED_INFO"}));
+}
+
+TEST_F(PxeFirmwareTftpTest, FilesArriveWholeInLargeBlocks) {
+  // Around the block size a loopback path carries: a last block that is
+  // short, one that is empty, and several blocks.
+  for (size_t size : {65463u, 65464u, 65465u, 3u * 65464u + 7u}) {
+    SCOPED_TRACE(size);
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 251);
+    server.putFile("large.bin", content);
+    std::vector<uint8_t> block = readBlock("large.bin", 0x40000, 0);
+    Answer answer = call(PxeOpTftpReadFile, block);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(getLong(block, 130), size);
+    EXPECT_TRUE(received(size) == content);
+  }
+}
+
+// A server that records the first request it gets and answers that there
+// is no such file.
+class RequestRecorder {
+public:
+  RequestRecorder() {
+    socket_ = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    timeval wait{3, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      char packet[1024];
+      sockaddr_in from{};
+      socklen_t fromLength = sizeof from;
+      ssize_t got = recvfrom(socket_, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+      if (got <= 0) return;
+      request_.assign(packet, static_cast<size_t>(got));
+      static const char missing[] = "\0\5\0\1File not found";
+      sendto(socket_, missing, sizeof missing, 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+    });
+  }
+  ~RequestRecorder() {
+    if (thread_.joinable()) thread_.join();
+    close(socket_);
+  }
+  uint16_t port() const { return port_; }
+  // The request's fields after the opcode: name, mode, then option names
+  // and values.
+  std::vector<std::string> fields() {
+    if (thread_.joinable()) thread_.join();
+    std::vector<std::string> out;
+    size_t at = 2;
+    while (at < request_.size()) {
+      size_t end = request_.find('\0', at);
+      if (end == std::string::npos) end = request_.size();
+      out.push_back(request_.substr(at, end - at));
+      at = end + 1;
+    }
+    return out;
+  }
+
+private:
+  int socket_ = -1;
+  uint16_t port_ = 0;
+  std::thread thread_;
+  std::string request_;
+};
+
+TEST_F(PxeFirmwareTest, ReadAsksForTheLargestBlockThePathCarries) {
+  RequestRecorder recorder;
+  setup.serverPortMap[69] = recorder.port();
+  setup.tftpTimeoutMs = 1500;
+  installPxeFirmware(setup);
+  std::vector<uint8_t> block = readBlock("menu.cfg", 4096, 0);
+  Answer answer = call(PxeOpTftpReadFile, block);
+  EXPECT_EQ(answer.status, PxeStatusTftpFileNotFound);
+  std::vector<std::string> fields = recorder.fields();
+  ASSERT_GE(fields.size(), 2u);
+  EXPECT_EQ(fields[0], "menu.cfg");
+  EXPECT_EQ(fields[1], "octet");
+  auto option = std::find(fields.begin(), fields.end(), "blksize");
+  ASSERT_NE(option, fields.end());
+  ASSERT_NE(option + 1, fields.end());
+  // Loopback's MTU less the IP, UDP and TFTP headers, at most TFTP's
+  // largest block.
+  const long size = std::stol(*(option + 1));
+  EXPECT_GT(size, 1468);
+  EXPECT_LE(size, 65464);
 }
 
 }  // namespace
