@@ -343,10 +343,12 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     }
     TextBox& row = child;
     row.firstLine = static_cast<int>(lines_.size());
-    long long fixedHeight = (row.flags & BOX_HEIGHT_PERCENT) ? 0 : row.height;
+    // Fixed heights in pixels, each in its own box's unit.
+    long long fixedHeight = (row.flags & BOX_HEIGHT_PERCENT) ? 0 : static_cast<long long>(row.height) * getLineUnit(&row);
     std::vector<TextBox*> cells = gridCells(row);
     for (TextBox* cell : cells)
-      if (!(cell->flags & BOX_HEIGHT_PERCENT)) fixedHeight = std::max<long long>(fixedHeight, cell->height);
+      if (!(cell->flags & BOX_HEIGHT_PERCENT))
+        fixedHeight = std::max<long long>(fixedHeight, static_cast<long long>(cell->height) * getLineUnit(cell));
     long long cx = x;
     long long rowBottom = bottom;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -386,7 +388,7 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     row.x = x;
     row.y = saturate(bottom);
     row.lineEnd = static_cast<int>(lines_.size());
-    row.h = saturate(std::max(rowBottom - bottom, fixedHeight * getLineUnit(&row)));
+    row.h = saturate(std::max(rowBottom - bottom, fixedHeight));
     row.computed = row.h;
     row.w = saturate(std::max<long long>(0, rowsRight - x));
     bottom += row.h;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/text_format/kit/medium_pictures.h"
 #include "tests/text_format/kit/parsed_layout.h"
 #include "text_format/document/objects/FXKTextLayoutPrimitive.h"
 
@@ -190,6 +191,79 @@ TEST_F(ObjectPlacement, PadsOfParagraphsOnTheirLines) {
   std::vector<int> ys;
   for (const auto& entry : layout.getObjects()) ys.push_back(entry.second->getY());
   EXPECT_EQ(ys, (std::vector<int>{15, 40}));
+}
+
+}  // namespace
+
+namespace {
+
+class BlockLayout : public ParsedLayoutTest {
+protected:
+  std::vector<std::pair<int, int>> corners(const TextBox& box) const {
+    std::vector<std::pair<int, int>> out;
+    for (const TextBox& child : box.children) out.emplace_back(child.x, child.y);
+    return out;
+  }
+};
+
+TEST_F(BlockLayout, AUniformDivStepsByItsWidestMinimum) {
+  parse(u"<div uniform-width=true><p>a</p><p>bbbb</p><p>c</p></div>");
+  layout.layout(300, 0, true);
+  const TextBox& div = layout.getRootBox().children.front();
+  const auto placed = corners(div);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[1].first - placed[0].first, 28);
+  EXPECT_EQ(placed[2].first - placed[1].first, 28);
+}
+
+TEST_F(BlockLayout, AVerticalDivContinuesInASecondColumn) {
+  // A 40-pixel table cell holding a vertical div of three 15-pixel
+  // paragraphs (each 25 with its pad): the third goes to a second column.
+  parse(u"<table cellspacing=0><tr><td height=40px><div vertical=true><p>aa</p><p>bb</p><p>cc</p></div></td>"
+        u"</tr></table>");
+  layout.layout(300, 0, true);
+  const TextBox& cell = layout.getRootBox().children.front().children.front().children.front();
+  const TextBox& div = cell.children.front();
+  const auto placed = corners(div);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0].first, placed[1].first);
+  EXPECT_GT(placed[2].first, placed[0].first);
+  EXPECT_EQ(placed[2].second, div.y);
+  // The div and the boxes above it widen to the second column.
+  EXPECT_GE(div.x + div.w, placed[2].first + 14);
+  EXPECT_GE(layout.getRootBox().w, div.x + div.w);
+}
+
+}  // namespace
+
+namespace {
+
+class PicturePlacement : public ParsedLayoutTest {
+protected:
+  PicturePlacement() { medium.write("ok.png", text_test::pngBytes(10, 6, FXColor(0xFF0000FF))); }
+  text_test::MediumFolder medium;
+};
+
+TEST_F(PicturePlacement, ABackgroundPictureSitsInTheBottomRightCorner) {
+  struct Case {
+    const char16_t* markup;
+    int x, y, w, h;
+  };
+  // The paragraph is 100 wide and 45 high (three lines).
+  const Case cases[] = {
+      {u"<p bgimage=ok.png>a<br/>b<br/>c</p>", 90, 39, 10, 6},
+      {u"<p bgimage=ok.png bgimage-align=left bgimage-valign=top>a<br/>b<br/>c</p>", 0, 0, 10, 6},
+      {u"<p bgimage=ok.png bgimage-style=tile>a<br/>b<br/>c</p>", 0, 0, 100, 45},
+  };
+  for (const Case& c : cases) {
+    parse(c.markup);
+    layout.layout(100, 0, true);
+    const TextBox& p = layout.getRootBox().children.front();
+    ASSERT_NE(p.backgroundImage, nullptr);
+    const BackgroundImage& image = *p.backgroundImage;
+    EXPECT_EQ((std::vector<int>{image.x, image.y, image.w, image.h}), (std::vector<int>{c.x, c.y, c.w, c.h}))
+        << text_test::spelled(c.markup);
+  }
 }
 
 }  // namespace
