@@ -55,7 +55,10 @@ void LinePainter::paintBox(TextBox& box, const TextRect& area, const TextRect& o
   const TextRect& bounds = (box.flags & BOX_ROWSPAN) ? outer : area;
   if (box.parent && !intersect(rectOf(box), bounds, clip)) return;
   if (!box.parent) clip = area;
-  if (!(mode_ & FXKTextLayout::PaintTransparent)) paintFill(box, clip);
+  if (!(mode_ & FXKTextLayout::PaintTransparent)) {
+    paintFill(box, clip);
+    paintPicture(box, clip);
+  }
   // Children in the order of the tree, layers last. A cell that spans rows
   // reaches over the rows below its own: it is painted after them, when
   // its row's parent has painted every row.
@@ -78,7 +81,11 @@ void LinePainter::paintBox(TextBox& box, const TextRect& area, const TextRect& o
     cursor = std::max(cursor, child.lineEnd);
   }
   if (cursor < box.lineEnd) paintLines(box, cursor, box.lineEnd, clip);
+  // Layers show what lies beneath them: no backgrounds of their own.
+  const FXuint mode = mode_;
+  mode_ |= FXKTextLayout::PaintTransparent;
   for (TextBox* layer : layers) paintBox(*layer, clip, clip);
+  mode_ = mode;
 }
 
 void LinePainter::paintFill(TextBox& box, const TextRect& clip) {
@@ -87,7 +94,15 @@ void LinePainter::paintFill(TextBox& box, const TextRect& clip) {
   if (box.flags & BOX_HIGHLIGHTED) fill = box.colour(TextBox::HOVER_BACK_COLOUR).value();
   if (!fill) fill = box.colour(TextBox::BACK_COLOUR).value();
   const FXColor gradient = box.colour(TextBox::GRADIENT_COLOUR).value();
-  if (!fill && !gradient) return;
+  if (!fill && !gradient) {
+    // An opaque box hides the picture of a box around it.
+    if (!(box.flags & BOX_OPAQUE) || !box.parent) return;
+    bool pictured = false;
+    for (const TextBox* above = box.parent; above && !pictured; above = above->parent)
+      pictured = above->backgroundImage && above->backgroundImage->picture;
+    if (!pictured) return;
+    fill = documentBackground();
+  }
   if (!box.parent && !gradient) return;  // the document background is painted already
   TextRect part;
   if (!intersect(rectOf(box), clip, part)) return;
@@ -147,4 +162,56 @@ void FXKTextLayout::repaintBox(TextBox* box) {
     if (!above || !above->parent) return;
     target = above;
   }
+}
+
+// --- Background pictures ------------------------------------------------------------
+
+void LinePainter::paintPicture(TextBox& box, const TextRect& clip) {
+  const BackgroundImage* record = box.backgroundImage.get();
+  if (!record) return;
+  const bool highlighted = box.flags & BOX_HIGHLIGHTED;
+  FX::FXIcon* picture = highlighted && record->hoverPicture ? record->hoverPicture : record->picture;
+  const TextRect placed{record->x, record->y, record->w, record->h};
+  TextRect part;
+  if (!picture || !intersect(placed, clip, part)) return;
+  if (flatStyle()) {
+    const FXColor foreground = dc_.getForeground();
+    dc_.setForeground(stockColour(vfx::FXApp::COLOR_WINDOW));
+    fill_(part);
+    dc_.setForeground(foreground);
+    return;
+  }
+  // Pictures that are not on the display draw nothing.
+  if (!picture->id()) return;
+  const int iw = picture->getWidth(), ih = picture->getHeight();
+  if (iw <= 0 || ih <= 0) return;
+  int stateHeight = ih, offset = 0;
+  if ((vfx::fxpictureoptions(picture) & vfx::PICTURE_STATES) && iw != ih) {
+    stateHeight = std::max(1, vfx::fxiconheight(picture));
+    if (box.flags & BOX_DISABLED) offset = 2 * stateHeight;
+    else if (highlighted) offset = stateHeight;
+    if (offset + stateHeight > ih) offset = 0;
+  }
+  const FX::FXRectangle clipRect = clamped(part);
+  dc_.setClipRectangle(clipRect);
+  if (record->placement & BACKIMAGE_BORDER) {
+    const FXuint style = vfx::FXTheme::BORDER_CORNERS | vfx::FXTheme::BORDER_TOPBOTTOM |
+                         vfx::FXTheme::BORDER_LEFTRIGHT | vfx::FXTheme::BORDER_CENTER | vfx::FXTheme::BORDER_STRETCH |
+                         ((box.flags & BOX_OPAQUE) ? 0 : vfx::FXTheme::BORDER_NOCENTER);
+    vfx::FXTheme::DrawBorder(dc_, clamped(placed), picture,
+                             FX::FXRectangle(0, static_cast<FXshort>(offset), static_cast<FXshort>(iw),
+                                             static_cast<FXshort>(stateHeight)),
+                             style);
+  } else if (record->placement & BACKIMAGE_TILE) {
+    const FXuint bits = record->placement;
+    int ox = 0, oy = 0;
+    if (bits & BACKIMAGE_LEFT) ox = iw - placed.w % iw;
+    else if (bits & BACKIMAGE_CENTER) ox = (iw / 2 + iw) - (placed.w % (2 * iw)) / 2;
+    if (bits & BACKIMAGE_BOTTOM) oy = ih - placed.h % ih;
+    else if (bits & BACKIMAGE_MIDDLE) oy = (ih / 2 + ih) - (placed.h % (2 * ih)) / 2;
+    vfx::FXTheme::Tile(dc_, clamped(placed), picture, ox, oy);
+  } else {
+    vfx::fxdrawpicturearea(dc_, picture, 0, offset, iw, stateHeight, placed.x, placed.y);
+  }
+  dc_.clearClipRectangle();
 }

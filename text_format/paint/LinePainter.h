@@ -38,6 +38,7 @@ private:
   };
 
   void paintFill(TextBox& box, const TextRect& clip);
+  void paintPicture(TextBox& box, const TextRect& clip);
   void paintGradient(const TextBox& box, const TextRect& part, FXColor start, FXColor end);
   void fill_(const TextRect& rect) { fill(dc_, rect); }
   void takeStyle(const TextBox& box, const TextState& state);

@@ -170,3 +170,19 @@ TEST_F(TextPaint, OnlyTheLinesInTheAreaAreDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+class LayerPaint : public TextPaint {};
+
+TEST_F(LayerPaint, ALayerIsPaintedOverTheTextBeneathIt) {
+  laidOut(u"<layer bgcolor=#ff0000>over</layer>under", 300);
+  paintAll(false);
+  for (const DrawCall& fill : dc.only("fillRectangle")) EXPECT_NE(fill.fore, 0xff0000ffu);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"under", "over"}));
+  const std::vector<DrawCall> drawn = dc.only("drawText");
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].y, drawn[1].y);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/text_format/kit/medium_pictures.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/document/FXKTextLayout.h"
 
@@ -48,6 +49,33 @@ constexpr const char16_t* kHelp =
     u"<tr><td>asks the boot server first</td></tr>"
     u"</table>"
     u"<p align=center>Press <u>F1</u> again to close this page.</p>";
+
+constexpr const char16_t* kBackgrounds =
+    u"<table cellspacing=4px><tr>"
+    u"<td width=140px height=60px bgcolor=#ffffff bgcolor-gradient-2=#2050c0>gradient</td>"
+    u"<td width=140px height=60px bgimage=check.png bgimage-style=tile>tiled</td>"
+    u"<td width=140px height=60px bgimage=frame.png bgimage-style=border>border</td>"
+    u"<td width=140px height=60px bgimage=states.png>picture</td>"
+    u"</tr></table>"
+    u"<hr><hr type=sunken height=5><hr style=gradient height=3><hr type=cyclegradient height=3>"
+    u"<layer><textcolor value=#c00000>a layer over the text</textcolor></layer>text under the layer<br/>"
+    u"<table cellspacing=0><tr><td height=40px><div vertical=true><p>one</p><p>two</p><p>three</p></div></td>"
+    u"</tr></table>";
+
+// Pictures for the backgrounds page.
+void writePictures(const text_test::MediumFolder& medium) {
+  medium.write("check.png", text_test::pngBytes(16, 16, [](FXint x, FXint y) -> FXColor {
+    return ((x / 8 + y / 8) % 2) ? FXRGBA(40, 140, 40, 255) : FXRGBA(220, 240, 220, 255);
+  }));
+  medium.write("frame.png", text_test::pngBytes(24, 24, [](FXint x, FXint y) -> FXColor {
+    const bool edge = x < 6 || y < 6 || x >= 18 || y >= 18;
+    return edge ? FXRGBA(150, 60, 20, 255) : FXRGBA(250, 230, 200, 255);
+  }));
+  // Three states of 20 x 12: the first one is drawn.
+  medium.write("states.png", text_test::pngBytes(20, 36, [](FXint, FXint y) -> FXColor {
+    return y < 12 ? FXRGBA(200, 40, 200, 255) : FXRGBA(40, 40, 40, 255);
+  }));
+}
 
 class LayoutOnScreen : public testing::Test {
 protected:
@@ -123,6 +151,33 @@ TEST_F(LayoutOnScreen, AHelpPageNormalAndFlat) {
   const std::vector<FXColor> plain = show(flat, kHelp, "text-help-flat.png");
   const FXColor window6 = vfx::FXApp::of(app)->getStockColor(vfx::FXApp::COLOR_WINDOW).value() & 0x00ffffffu;
   EXPECT_EQ(at(plain, table->x + 1, table->y + table->h - 1), window6);
+}
+
+TEST_F(LayoutOnScreen, BackgroundsSeparatorsALayerAndAVerticalDiv) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> pixels = show(layout, kBackgrounds, "text-backgrounds.png");
+  const TextBox& row = layout.getRootBox().children.front().children.front();
+  std::vector<const TextBox*> cells;
+  for (const TextBox& cell : row.children) cells.push_back(&cell);
+  ASSERT_EQ(cells.size(), 4u);
+  // The gradient runs from its second colour (blue) at the left to the
+  // background colour (white) at the right.
+  const TextBox& gradient = *cells[0];
+  const FXColor left = at(pixels, gradient.x + 1, gradient.y + gradient.h - 2);
+  const FXColor right = at(pixels, gradient.x + gradient.w - 2, gradient.y + gradient.h - 2);
+  EXPECT_LT(FXREDVAL(left), FXREDVAL(right));
+  // The tiles repeat from the cell's corner.
+  const TextBox& tiled = *cells[1];
+  EXPECT_EQ(at(pixels, tiled.x + 2, tiled.y + tiled.h - 2), at(pixels, tiled.x + 2 + 16, tiled.y + tiled.h - 2));
+  // The border's frame colour at its edge.
+  const TextBox& border = *cells[2];
+  EXPECT_EQ(at(pixels, border.x + 1, border.y + border.h - 2), FXRGB(150, 60, 20) & 0x00ffffffu);
+  // A picture without placement in the bottom-right corner, at its size.
+  const TextBox& strip = *cells[3];
+  EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 3), FXRGB(40, 40, 40) & 0x00ffffffu);
+  EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 34), FXRGB(200, 40, 200) & 0x00ffffffu);
 }
 
 }  // namespace
