@@ -87,27 +87,28 @@ FXKTextLayout& layout() {
   return *the;
 }
 
-void BM_SetTextAndLayout(benchmark::State& state) {
+/// setText, and then layout at 600 unless `parseOnly` (to see which part
+/// grows).
+void runEngine(benchmark::State& state, bool parseOnly) {
   const std::string& markup = texts(static_cast<int>(state.range(0))).ours;
   const vfx::FXWString wide = vfx::FXWString::fromUTF8(markup.data(), static_cast<FXint>(markup.size()));
   for (auto _ : state) {
     layout().setText(wide);
+    if (parseOnly) continue;
     layout().layout(kWidth, 0, true);
     benchmark::DoNotOptimize(layout().getExtentHeight());
   }
-  state.counters["lines"] = static_cast<double>(layout().getLines().size());
-  state.counters["font_height"] = layout().getLayoutFont(0)->getFontHeight();
+  if (!parseOnly) {
+    state.counters["lines"] = static_cast<double>(layout().getLines().size());
+    state.counters["font_height"] = layout().getLayoutFont(0)->getFontHeight();
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * markup.size()));
 }
+
+void BM_SetTextAndLayout(benchmark::State& state) { runEngine(state, false); }
 BENCHMARK(BM_SetTextAndLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The parse alone, to see which part grows.
-void BM_SetTextOnly(benchmark::State& state) {
-  const std::string& markup = texts(static_cast<int>(state.range(0))).ours;
-  const vfx::FXWString wide = vfx::FXWString::fromUTF8(markup.data(), static_cast<FXint>(markup.size()));
-  for (auto _ : state) benchmark::DoNotOptimize(layout().setText(wide));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * markup.size()));
-}
+void BM_SetTextOnly(benchmark::State& state) { runEngine(state, true); }
 BENCHMARK(BM_SetTextOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PangoLayout(benchmark::State& state) {

@@ -221,14 +221,23 @@ int FXKTextLayout::layoutLayer(int&, int&, int x, int y, int width, TextBox& box
 
 // --- Moving boxes ------------------------------------------------------------------
 
+namespace {
+
+/// Moves the rectangle of `box` and of its background picture.
+void moveRect(TextBox& box, int dx, int dy) {
+  box.x = saturate(static_cast<long long>(box.x) + dx);
+  box.y = saturate(static_cast<long long>(box.y) + dy);
+  if (box.backgroundImage) {
+    box.backgroundImage->x = saturate(static_cast<long long>(box.backgroundImage->x) + dx);
+    box.backgroundImage->y = saturate(static_cast<long long>(box.backgroundImage->y) + dy);
+  }
+}
+
+}  // namespace
+
 void FXKTextLayout::offsetChildren(TextBox& box, int dx, int dy) {
   for (TextBox& child : box.children) {
-    child.x = saturate(static_cast<long long>(child.x) + dx);
-    child.y = saturate(static_cast<long long>(child.y) + dy);
-    if (child.backgroundImage) {
-      child.backgroundImage->x += dx;
-      child.backgroundImage->y += dy;
-    }
+    moveRect(child, dx, dy);
     offsetChildren(child, dx, dy);
   }
 }
@@ -245,12 +254,7 @@ void FXKTextLayout::offsetLines(int first, int end, int dx, int dy) {
 }
 
 void FXKTextLayout::offsetBox(TextBox& box, int dx, int dy) {
-  box.x = saturate(static_cast<long long>(box.x) + dx);
-  box.y = saturate(static_cast<long long>(box.y) + dy);
-  if (box.backgroundImage) {
-    box.backgroundImage->x += dx;
-    box.backgroundImage->y += dy;
-  }
+  moveRect(box, dx, dy);
   offsetChildren(box, dx, dy);
   offsetLines(box.firstLine, box.lineEnd, dx, dy);
 }
