@@ -439,6 +439,8 @@ protected:
   std::uint64_t cachedPixels_ = 0;
   TextRect waterRect_;
   int placeholders_ = 0;
+  /// Whether the runs were measured again in this pass (no line is reused).
+  bool runsRemeasured_ = true;
 
   // The layout's own steps (text_format/layout/).
   friend class LayoutPass;
@@ -475,6 +477,11 @@ protected:
   void resetBoxes(TextBox& box);
   /// Moves the descendants of `box` (rectangles only).
   void offsetChildren(TextBox& box, int dx, int dy);
+  /// Adds `delta` to the line ranges of `box` and its descendants.
+  void shiftLineIndices(TextBox& box, int delta);
+  /// Lays `box` out again from its lines of the last pass when nothing it
+  /// depends on changed; false when it must be laid out anew.
+  bool reuseLines(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor, int& bottom);
   /// Moves the lines [first, end) down by `dy` and their runs right by `dx`.
   void offsetLines(int first, int end, int dx, int dy);
   /// Width in `font` of the text [from, to) without marks.

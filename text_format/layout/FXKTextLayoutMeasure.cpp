@@ -127,6 +127,7 @@ void FXKTextLayout::measure(int width, int& outWidth, int& outHeight) {
     rootBox_.minimumWidth = rootBox_.preferredWidth = 0;
     measureAllRuns(0, static_cast<int>(runs_.size()));
     stateFlags_ &= ~CHANGED;
+    runsRemeasured_ = true;
   }
   const int savedExtentWidth = extentWidth_, savedExtentHeight = extentHeight_;
   const int savedMinimal = minimalWidth_, savedNatural = naturalWidth_;
@@ -137,6 +138,8 @@ void FXKTextLayout::measure(int width, int& outWidth, int& outHeight) {
   const std::vector<TextRun> runs = runs_;
   FX::FXRegion dirty = dirtyRegion_;
 
+  // The copy's line ranges index the lines of the last pass.
+  tableLines_ = lines;
   TextBox copy(rootBox_);
   copy.h = copy.computed = 0;
   dirtyRegion_ = FX::FXRegion();

@@ -42,7 +42,8 @@ void FXKTextLayout::layout(int width, int height, bool reset) {
   }
   tableLines_ = lines_;
   lines_.clear();
-  if ((stateFlags_ & CHANGED) || reset) {
+  runsRemeasured_ = (stateFlags_ & CHANGED) || reset;
+  if (runsRemeasured_) {
     charWidthCache_ = lineUnitCache_ = 0;
     runExtents_.clear();
     rootBox_.minimumWidth = rootBox_.preferredWidth = 0;
@@ -251,6 +252,32 @@ void FXKTextLayout::offsetLines(int first, int end, int dx, int dy) {
       for (int r = line.firstRun; r <= line.lastRun && r < static_cast<int>(runs_.size()); ++r)
         runs_[r].x = saturate(static_cast<long long>(runs_[r].x) + dx);
   }
+}
+
+void FXKTextLayout::shiftLineIndices(TextBox& box, int delta) {
+  box.firstLine += delta;
+  box.lineEnd += delta;
+  for (TextBox& child : box.children) shiftLineIndices(child, delta);
+}
+
+bool FXKTextLayout::reuseLines(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor,
+                               int& bottom) {
+  // Only a box laid out at this very width from the same runs: a box that
+  // was narrower than its width may have been held in by it.
+  if (runsRemeasured_ || box.w != width || width >= kUnboundedWidth) return false;
+  if (box.flags & (BOX_WIDTH_PERCENT | BOX_HEIGHT_PERCENT | BOX_HIDDEN)) return false;
+  if (box.h == 0 || box.lineEnd <= box.firstLine || box.firstLine < 0) return false;
+  if (box.lineEnd > static_cast<int>(tableLines_.size())) return false;
+  const int delta = static_cast<int>(lines_.size()) - box.firstLine;
+  lines_.insert(lines_.end(), tableLines_.begin() + box.firstLine, tableLines_.begin() + box.lineEnd);
+  shiftLineIndices(box, delta);
+  // The lines and their runs move with the box.
+  offsetBox(box, x - box.x, y - box.y);
+  right = std::max(right, saturate(static_cast<long long>(box.x) + box.w));
+  minimal = std::max(minimal, box.minimumWidth);
+  if (box.runEnd >= 0 && box.runEnd < static_cast<int>(runs_.size())) seekStyle(cursor, runs_[box.runEnd].start);
+  bottom = saturate(static_cast<long long>(box.y) + box.h);
+  return true;
 }
 
 void FXKTextLayout::offsetBox(TextBox& box, int dx, int dy) {

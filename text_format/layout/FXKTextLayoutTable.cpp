@@ -116,6 +116,7 @@ void FXKTextLayout::expandSpans(TextBox& box) {
 
 int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width, TextBox& box,
                                StyleCursor& cursor) {
+  if (int reused = 0; reuseLines(right, minimal, x, y, width, box, cursor, reused)) return std::max(y, reused);
   box.firstLine = static_cast<int>(lines_.size());
   if (box.flags & BOX_HIDDEN) {
     box.x = box.y = box.w = box.h = 0;

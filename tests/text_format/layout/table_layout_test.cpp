@@ -107,3 +107,39 @@ TEST_F(TableLayout, RowsGrowForARowSpan) {
 }
 
 }  // namespace
+
+namespace {
+
+class LineReuse : public ParsedLayoutTest {
+protected:
+  struct Snapshot {
+    std::vector<int> bottoms, xs;
+    bool operator==(const Snapshot& o) const { return bottoms == o.bottoms && xs == o.xs; }
+  };
+  Snapshot snapshot() const {
+    Snapshot s;
+    for (const TextLine& line : layout.getLines()) s.bottoms.push_back(line.bottom);
+    for (const TextRun& run : layout.getRuns()) s.xs.push_back(run.x);
+    return s;
+  }
+};
+
+TEST_F(LineReuse, RelayingAtTheSameWidthGivesTheSameLines) {
+  parse(u"Hello world <p align=center>one two three four</p><p>five six</p>"
+        u"<table><tr><td align=center width=300px><table><tr><td>ab</td></tr></table></td></tr></table>");
+  layout.layout(100, 0, true);
+  const Snapshot first = snapshot();
+  layout.layout(100, 0, false);
+  EXPECT_TRUE(snapshot() == first);
+  layout.layout(400, 0, false);
+  const Snapshot wide = snapshot();
+  layout.layout(100, 0, false);
+  EXPECT_TRUE(snapshot() == first);
+  layout.layout(400, 0, false);
+  EXPECT_TRUE(snapshot() == wide);
+  layout.getDefaultWidth();
+  layout.layout(400, 0, false);
+  EXPECT_TRUE(snapshot() == wide);
+}
+
+}  // namespace
