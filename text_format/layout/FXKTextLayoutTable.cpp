@@ -321,6 +321,29 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     }
   }
 
+  // The height percentage rows share.
+  long long available = 0;
+  if (box.parent) available = box.parent->h - 2LL * box.parent->cellPadding * getLineUnit(box.parent);
+  if (box.flags & BOX_HEIGHT_PERCENT) {
+    if (box.parent && !box.parent->parent)
+      for (const TextBox& other : box.parent->children)
+        if (&other != &box && !(other.flags & BOX_LAYER)) available -= other.h;
+    available = std::llround(double(box.height) * double(available) / 100.0);
+  } else if (box.height) {
+    available = static_cast<long long>(box.height) * vu;
+  }
+  // A row without a height of its own takes its cells' largest percentage.
+  for (TextBox* row : rows) {
+    if (row->height || (row->flags & BOX_HEIGHT_PERCENT)) continue;
+    int percentage = 0;
+    for (const TextBox& cell : row->children)
+      if ((cell.flags & BOX_COLUMN) && (cell.flags & BOX_HEIGHT_PERCENT)) percentage = std::max(percentage, cell.height);
+    if (percentage) {
+      row->flags |= BOX_HEIGHT_PERCENT;
+      row->height = percentage;
+    }
+  }
+
   // Rows and the other children, top to bottom.
   struct RowRecord {
     TextBox* row = nullptr;
@@ -415,6 +438,34 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
       const long long need = std::max<long long>(0, cell.h - covered);
       for (std::size_t j = 0; j < k; ++j) records[r + j].extra += need / static_cast<long long>(k);
       records[r].extra += need % static_cast<long long>(k);
+    }
+  }
+  // Percentage rows share what the fixed rows leave of the available height.
+  if (available > 0) {
+    long long P = 0, fixedSum = records.empty() ? 0 : static_cast<long long>(records.size() - 1) * vsp;
+    std::vector<bool> percent(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      const TextBox& row = *records[r].row;
+      percent[r] = (row.flags & BOX_HEIGHT_PERCENT) && row.height > 0;
+      if (percent[r]) P += row.height;
+      else fixedSum += row.h + records[r].extra;
+    }
+    auto shareOf = [&](long long room, const TextBox& row) {
+      return P > 0 ? std::llround(double(room) * row.height / 100.0 * 100.0 / double(P)) : 0LL;
+    };
+    const long long D = available - fixedSum;
+    for (std::size_t r = 0; r < records.size() && D != 0; ++r) {
+      if (!percent[r] || shareOf(D, *records[r].row) >= records[r].row->h) continue;
+      percent[r] = false;
+      P -= records[r].row->height;
+      fixedSum += records[r].row->h + records[r].extra;
+    }
+    const long long room = std::max<long long>(0, available - fixedSum);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      if (!percent[r]) continue;
+      const long long share = shareOf(room, *records[r].row);
+      const long long have = records[r].row->h + records[r].extra;
+      if (share > have) records[r].extra += share - have;
     }
   }
   long long moved = 0;

@@ -143,3 +143,22 @@ TEST_F(LineReuse, RelayingAtTheSameWidthGivesTheSameLines) {
 }
 
 }  // namespace
+
+namespace {
+
+class PercentRows : public ParsedLayoutTest {};
+
+TEST_F(PercentRows, PercentageRowsShareTheHeightLeft) {
+  // A 100 % table of a 200-pixel root: a fixed row of 15, then rows of 25 %
+  // and 75 % of the 185 left.
+  parse(u"<table height=100% cellspacing=0><tr><td>fixed</td></tr><tr height=25%><td>a</td></tr>"
+        u"<tr height=75%><td>b</td></tr></table>");
+  layout.layout(300, 200, true);
+  const TextBox& table = layout.getRootBox().children.front();
+  std::vector<int> heights;
+  for (const TextBox& row : table.children) heights.push_back(row.h);
+  EXPECT_EQ(heights, (std::vector<int>{15, 46, 139}));
+  EXPECT_EQ(table.h, 200);
+}
+
+}  // namespace
