@@ -32,6 +32,11 @@ public:
   bool isFlatStyle() const { return flat_; }
   void setFlatStyle(bool flat) { flat_ = flat; }
 
+  /// The kind of the look: 0 the standard one (the only one this system
+  /// shows), 1 the alternative, whose check boxes and colours differ.
+  FXint getKind() const { return kind_; }
+  void setKind(FXint kind) { kind_ = kind; }
+
   /// Fills `rect` with a gradient from the DC's foreground colour to its
   /// background colour: from left to right, or from top to bottom when
   /// `vertical` is not 0.
@@ -57,6 +62,7 @@ public:
 
 private:
   bool flat_ = false;
+  FXint kind_ = 0;
 };
 
 }  // namespace vfx

@@ -1,0 +1,13 @@
+#include "browser_views/model/FXKPreviewFactory.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<FXKPreviewFactory> defaultFactory{&makeNoPreview};
+}
+
+FX::FXWindow* makeNoPreview(FX::FXComposite*, const FXKBrowserItem*) { return nullptr; }
+
+FXKPreviewFactory getDefaultPreviewFactory() { return defaultFactory.load(); }
+
+void setDefaultPreviewFactory(FXKPreviewFactory factory) { defaultFactory.store(factory ? factory : &makeNoPreview); }
