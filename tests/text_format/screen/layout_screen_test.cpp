@@ -17,13 +17,27 @@ class DocumentWindow : public FX::FXMainWindow {
   FXDECLARE(DocumentWindow)
 public:
   long onPaint(FX::FXObject*, FXSelector, void* ptr) {
-    FX::FXDCWindow dc(this, static_cast<FX::FXEvent*>(ptr));
-    if (layout) layout->paint(dc, TextRect{0, 0, getWidth(), getHeight()}, false, 0);
+    FX::FXDCWindow window(this, static_cast<FX::FXEvent*>(ptr));
+    vfx::FXDrawContext dc(window);
+    if (!layout) return 1;
+    if (!offscreen) {
+      layout->paint(dc, TextRect{0, 0, getWidth(), getHeight()}, false, 0);
+      return 1;
+    }
+    // The whole document painted on an image first, then shown.
+    FX::FXImage* image = vfx::FXDrawContext::createOffscreenImage(getApp(), getWidth(), getHeight());
+    {
+      vfx::FXDrawContext onImage(image);
+      layout->paint(onImage, TextRect{0, 0, getWidth(), getHeight()}, false, 0);
+    }
+    dc.drawImage(image, 0, 0);
+    delete image;
     return 1;
   }
   DocumentWindow(FX::FXApp* app, FXint w, FXint h)
       : FX::FXMainWindow(app, "document", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, w, h, 0, 0, 0, 0, 0, 0) {}
   FXKTextLayout* layout = nullptr;
+  bool offscreen = false;
 
 protected:
   DocumentWindow() = default;
@@ -178,6 +192,20 @@ TEST_F(LayoutOnScreen, BackgroundsSeparatorsALayerAndAVerticalDiv) {
   const TextBox& strip = *cells[3];
   EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 3), FXRGB(40, 40, 40) & 0x00ffffffu);
   EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 34), FXRGB(200, 40, 200) & 0x00ffffffu);
+}
+
+TEST_F(LayoutOnScreen, OffScreenAndStraightPaintGiveTheSamePixels) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> straight = show(layout, kBackgrounds, "text-straight.png");
+  window->offscreen = true;
+  const std::vector<FXColor> composed = show(layout, kBackgrounds, "text-offscreen.png");
+  window->offscreen = false;
+  ASSERT_EQ(straight.size(), composed.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < straight.size(); ++i) differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
+  EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace
