@@ -348,6 +348,13 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
   struct RowRecord {
     TextBox* row = nullptr;
     long long extra = 0;
+    std::vector<TextBox*> cells;  /// its grid cells, placeholders included
+  };
+  // How many rows from `r` on the cell at grid index `i` covers.
+  auto rowsSpanned = [](const std::vector<RowRecord>& rows, std::size_t r, std::size_t i) {
+    std::size_t k = 1;
+    while (r + k < rows.size() && i < rows[r + k].cells.size() && continues(*rows[r + k].cells[i], *rows[r].cells[i])) ++k;
+    return k;
   };
   std::vector<RowRecord> records;
   long long bottom = y;
@@ -417,21 +424,16 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     row.w = saturate(std::max<long long>(0, rowsRight - x));
     bottom += row.h;
     if (&child != lastChild) bottom += vsp;
-    records.push_back(RowRecord{&row, 0});
+    records.push_back(RowRecord{&row, 0, std::move(cells)});
   }
 
   // Row spans: the rows a tall spanning cell covers grow.
   for (std::size_t r = records.size(); r-- > 0;) {
-    std::vector<TextBox*> cells = gridCells(*records[r].row);
+    const std::vector<TextBox*>& cells = records[r].cells;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       TextBox& cell = *cells[i];
       if (isPlaceholder(cell) || !(cell.flags & BOX_ROWSPAN)) continue;
-      std::size_t k = 1;
-      while (r + k < records.size()) {
-        std::vector<TextBox*> below = gridCells(*records[r + k].row);
-        if (i >= below.size() || !continues(*below[i], cell)) break;
-        ++k;
-      }
+      const std::size_t k = rowsSpanned(records, r, i);
       long long covered = 0;
       for (std::size_t j = 0; j < k; ++j) covered += records[r + j].row->h + records[r + j].extra;
       covered += static_cast<long long>(k - 1) * vsp;
@@ -505,16 +507,10 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
       if (!isPlaceholder(cell)) lastCell = &cell;
     }
     if (lastCell) lastCell->w = std::max(lastCell->w, saturate(static_cast<long long>(box.x) + box.w - lastCell->x));
-    for (TextBox& cell : row.children) {
+    for (std::size_t i = 0; i < records[r].cells.size(); ++i) {
+      TextBox& cell = *records[r].cells[i];
       if (!(cell.flags & BOX_ROWSPAN) || isPlaceholder(cell)) continue;
-      std::size_t k = 1;
-      while (r + k < records.size()) {
-        bool spans = false;
-        for (TextBox& below : records[r + k].row->children)
-          if (continues(below, cell)) spans = true;
-        if (!spans) break;
-        ++k;
-      }
+      const std::size_t k = rowsSpanned(records, r, i);
       const TextBox& last = *records[r + k - 1].row;
       cell.h = std::max(cell.h, saturate(static_cast<long long>(last.y) + last.h - cell.y));
     }

@@ -162,3 +162,26 @@ TEST_F(PercentRows, PercentageRowsShareTheHeightLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+class WideTables : public ParsedLayoutTest {};
+
+TEST_F(WideTables, ManyRowSpanningCellsInOneRowStayLinear) {
+  // 20 000 cells spanning two rows over a row of 20 000 cells: the second
+  // row holds 40 000 grid cells.
+  std::u16string markup = u"<table><tr>";
+  for (int i = 0; i < 20000; ++i) markup += u"<td rowspan=2>a</td>";
+  markup += u"</tr><tr>";
+  for (int i = 0; i < 20000; ++i) markup += u"<td>b</td>";
+  markup += u"</tr></table>";
+  parse(markup.c_str());
+  layout.layout(600, 0, true);
+  const TextBox& table = layout.getRootBox().children.front();
+  const TextBox& first = table.children.front().children.front();
+  const TextBox& second = *std::next(table.children.begin());
+  EXPECT_EQ(second.children.size(), 40000u);
+  EXPECT_EQ(first.y + first.h, second.y + second.h);
+}
+
+}  // namespace
