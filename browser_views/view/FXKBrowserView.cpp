@@ -42,19 +42,19 @@ long FXKBrowserView::onModelChanged(FX::FXObject*, FX::FXSelector, void* ptr) {
 }
 
 long FXKBrowserView::onModelDeselected(FX::FXObject*, FX::FXSelector, void* ptr) {
-  FXKTerminal* e = findElement(static_cast<FXKBrowserItem*>(ptr));
-  if (!e) return 0;
-  if (browser().getLastChange().list == FXKBrowser::LIST_CHECKED)
-    return handle(this, FXSEL(vfx::SEL_COMMAND, asGroup(e) ? ID_GROUPDESELECTED : ID_ITEMDESELECTED), e);
-  e->invalidate();
-  return 0;
+  return listNotice(static_cast<FXKBrowserItem*>(ptr), ID_ITEMDESELECTED, ID_GROUPDESELECTED);
 }
 
 long FXKBrowserView::onModelSelected(FX::FXObject*, FX::FXSelector, void* ptr) {
-  FXKTerminal* e = findElement(static_cast<FXKBrowserItem*>(ptr));
+  return listNotice(static_cast<FXKBrowserItem*>(ptr), ID_ITEMSELECTED, ID_GROUPSELECTED);
+}
+
+long FXKBrowserView::listNotice(FXKBrowserItem* item, FXuint itemCommand, FXuint groupCommand) {
+  FXKTerminal* e = findElement(item);
   if (!e) return 0;
+  // A check came or went (list 1): the element's command; else a repaint.
   if (browser().getLastChange().list == FXKBrowser::LIST_CHECKED)
-    return handle(this, FXSEL(vfx::SEL_COMMAND, asGroup(e) ? ID_GROUPSELECTED : ID_ITEMSELECTED), e);
+    return handle(this, FXSEL(vfx::SEL_COMMAND, asGroup(e) ? groupCommand : itemCommand), e);
   e->invalidate();
   return 0;
 }

@@ -164,6 +164,9 @@ protected:
 private:
   void rebuild();
   void attach(bool on);
+  /// A list notice of the model for `item`: the element command of a check
+  /// change, else a repaint.
+  long listNotice(FXKBrowserItem* item, vfx::FXuint itemCommand, vfx::FXuint groupCommand);
 
   FXKTerminal* current_ = nullptr;
   FXKBrowserItem* container_ = nullptr;

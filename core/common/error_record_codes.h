@@ -18,6 +18,8 @@ constexpr uint32_t kFileErrorFacility = 4;
 
 constexpr uint32_t kErrorReadFailed = MakeErrorCode(kFileErrorFacility, 0x01);
 constexpr uint32_t kErrorEndOfFile = MakeErrorCode(kFileErrorFacility, 0x02);
+constexpr uint32_t kErrorWriteFailed = MakeErrorCode(kFileErrorFacility, 0x03);
+constexpr uint32_t kErrorDiskFull = MakeErrorCode(kFileErrorFacility, 0x04);
 constexpr uint32_t kErrorSeekFailed = MakeErrorCode(kFileErrorFacility, 0x05);
 constexpr uint32_t kErrorNotSupported = MakeErrorCode(kFileErrorFacility, 0x0E);
 // A thread could not be created (a code-only record).

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/common/error_blob.h"
+#include "core/include/file/host_file_error.h"
 #include "core/common/safe_assert.h"
 #include "platform/dos/runtime.h"
 
@@ -137,16 +138,8 @@ void SIFileWrapper::StoreFailure(const Common::SourceLocation& where, uint32_t c
                                  uint32_t messageIndex) {
   unsigned char* blob = nullptr;
   uint32_t length = 0;
-  if (ResourceApi::GetFileError(file_, &blob, &length) && blob) {
-    std::unique_ptr<unsigned char[]> owned(blob);
-    Common::ErrorRecord* chain = nullptr;
-    Common::ParseErrorChain(chain, blob, length);
-    if (chain) {
-      SetError(Common::ErrorRecordRef(chain));
-      return;
-    }
-  }
-  StoreErrorIfNone(where, code, messageIndex);
+  if (!ResourceApi::GetFileError(file_, &blob, &length)) blob = nullptr;
+  StoreHostFileFailure(*this, blob, length, where, code, messageIndex);
 }
 
 bool SIFileWrapper::Read(void* buffer, uint32_t length, uint32_t* count) {

@@ -9,6 +9,7 @@
 #include "core/common/message_ids.h"
 #include "core/common/module_resources.h"
 #include "fox_supp/app/FXKResourceManagerImpl.h"
+#include "fox_supp/settings/FXKRegistry.h"
 #include "processor/ref/null_reference.h"
 
 namespace {
@@ -129,6 +130,10 @@ const unsigned char* FXVelmoraApp::getMainIconData(std::uint32_t* size) {
 // --- Life cycle ---------------------------------------------------------------
 
 void FXVelmoraApp::init(int& argc, char** argv, bool connect) { vfx::FXApp::init(argc, argv, connect); }
+
+vfx::FXRegistry* FXVelmoraApp::createRegistry() {
+  return new FXKRegistry(vfx::FXWString(getAppName()), vfx::FXWString(getVendorName()));
+}
 
 void FXVelmoraApp::create() {
   Common::RebuildLocaleState(Common::translateMessageBytes(Common::Msg::LocaleId),

@@ -142,6 +142,10 @@ public:
   virtual void pushCurrentApp();
   virtual void popCurrentApp();
 
+  /// The settings store: a new FXKRegistry keyed by the application's name
+  /// and vendor, bound to the settings file next to the module.
+  vfx::FXRegistry* createRegistry() override;
+
   // --- The event loop ---------------------------------------------------
 
   vfx::FXint runWhileEventsStub(FX::FXWindow* window) override;

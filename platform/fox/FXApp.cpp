@@ -58,7 +58,17 @@ FXApp* FXApp::of(FX::FXApp* app) { return dynamic_cast<FXApp*>(app); }
 
 // --- Life cycle -------------------------------------------------------------
 
-void FXApp::init(int& argc, char** argv, bool connect) { FX::FXApp::init(argc, argv, connect); }
+void FXApp::init(int& argc, char** argv, bool connect) {
+  FX::FXApp::init(argc, argv, connect);
+  // FOX reads only its own registry here; the application's store is read
+  // once, too.
+  if (FXRegistry* store = ownRegistry()) {
+    if (!registryRead_) {
+      registryRead_ = true;
+      store->read();
+    }
+  }
+}
 
 void FXApp::create() {
   giveMainIcon();
@@ -68,6 +78,9 @@ void FXApp::create() {
 }
 
 void FXApp::destroy() {
+  // FOX writes its registry in its exit, which the layer's exit does not
+  // call: the application's store is written here, once.
+  if (registry_ && registry_->isModified()) registry_->write();
   stock_.destroyFonts();
   FX::FXApp::destroy();
 }
@@ -232,14 +245,19 @@ void FXApp::giveMainIcon() {
 
 // --- Settings and help ------------------------------------------------------
 
-FX::FXRegistry* FXApp::createRegistry() { return nullptr; }
+FXRegistry* FXApp::createRegistry() { return nullptr; }
 
-FX::FXRegistry& FXApp::reg() {
+FXRegistry* FXApp::ownRegistry() {
   if (!registryAsked_) {
     registryAsked_ = true;
     registry_.reset(createRegistry());
   }
-  return registry_ ? *registry_ : FX::FXApp::reg();
+  return registry_.get();
+}
+
+FX::FXRegistry& FXApp::reg() {
+  FXRegistry* store = ownRegistry();
+  return store ? static_cast<FX::FXRegistry&>(*store) : FX::FXApp::reg();
 }
 
 bool FXApp::hasHelpHandler() { return false; }

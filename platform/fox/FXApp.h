@@ -28,6 +28,7 @@
 
 #include "platform/fox/FXAppBase.h"
 #include "platform/fox/FXFontDesc.h"
+#include "platform/fox/FXRegistry.h"
 #include "platform/fox/FXStockColor.h"
 #include "platform/fox/FXStockTable.h"
 #include "platform/fox/FXTheme.h"
@@ -224,8 +225,9 @@ public:
   // --- Settings and help ------------------------------------------------
 
   /// Makes the settings store; null keeps FOX's registry. Asked once, on
-  /// first use of reg(); the application owns what it answers.
-  virtual FX::FXRegistry* createRegistry();
+  /// first use of reg() or at init; the application owns what it answers,
+  /// reads it at init and writes it at destroy when it was modified.
+  virtual FXRegistry* createRegistry();
 
   /// The settings store.
   FX::FXRegistry& reg();
@@ -342,8 +344,11 @@ private:
   FX::FXWindow* mainWindow_ = nullptr;
   FXint grabCount_ = 0;
   std::map<std::pair<FX::FXObject*, FXSelector>, std::unique_ptr<FXTimer>> timers_;
-  std::unique_ptr<FX::FXRegistry> registry_;
+  FXRegistry* ownRegistry();
+
+  std::unique_ptr<FXRegistry> registry_;
   bool registryAsked_ = false;
+  bool registryRead_ = false;
   FXStockTable stock_;
   FXTheme theme_;
   void giveMainIcon();

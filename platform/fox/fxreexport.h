@@ -216,7 +216,6 @@ using FX::FXRealSpinner;
 using FX::FXRecentFiles;
 using FX::FXRectangle;
 using FX::FXRegion;
-using FX::FXRegistry;
 using FX::FXReplaceDialog;
 using FX::FXResourceException;
 using FX::FXRex;

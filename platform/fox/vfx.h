@@ -15,6 +15,8 @@
 #include "platform/fox/FXFontDesc.h"
 #include "platform/fox/FXTheme.h"
 #include "platform/fox/FXWindowSettings.h"
+#include "platform/fox/fxsettingstext.h"
+#include "platform/fox/FXRegistry.h"
 #include "platform/fox/FXAppBase.h"
 #include "platform/fox/FXApp.h"
 #include "platform/fox/FXDialogBox.h"

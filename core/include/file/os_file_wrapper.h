@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/common/error_blob.h"
+#include "core/include/file/host_file_error.h"
 #include "core/include/file/si_file.h"
 #include "platform/osfiles/osfiles_api.h"
 
@@ -56,16 +56,8 @@ class OSFileWrapper : public si_file {
   void StoreFailure(const Common::SourceLocation& where, uint32_t code) {
     unsigned char* blob = nullptr;
     uint32_t length = 0;
-    if (file_->GetError(&blob, &length) && blob) {
-      std::unique_ptr<unsigned char[]> owned(blob);
-      Common::ErrorRecord* chain = nullptr;
-      Common::ParseErrorChain(chain, blob, length);
-      if (chain) {
-        SetError(Common::ErrorRecordRef(chain));
-        return;
-      }
-    }
-    StoreErrorIfNone(where, code, Common::Msg::FileReadError);
+    if (!file_->GetError(&blob, &length)) blob = nullptr;
+    StoreHostFileFailure(*this, blob, length, where, code, Common::Msg::FileReadError);
   }
 
   OSFiles::File* file_;

@@ -13,6 +13,7 @@ import sys
 # ambiguous next to the toolkit's own classes.
 REPLACED = {
     "FXApp", "FXDialogBox", "FXPNGImage", "FXPNGIcon", "FXFontDesc", "FXFont", "FXMainWindow", "FXComboBox",
+    "FXRegistry",
     "FXDocument", "FXTimer", "FXChore", "FXInvocation",
     "FXRepaint", "FXInput", "FXSignal", "tagMSG", "fxdirent", "BZBlock", "ZBlock",
 }

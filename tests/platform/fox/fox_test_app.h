@@ -57,9 +57,9 @@ public:
     }
   }
 
-  FX::FXRegistry* createRegistry() override {
+  vfx::FXRegistry* createRegistry() override {
     ++registriesMade;
-    return new FX::FXRegistry("VelmoraTestStore", "Velmora");
+    return new vfx::FXRegistry("VelmoraTestStore", "Velmora");
   }
 
   FXint runModalForStub(vfx::FXWindow* window) override {
