@@ -38,6 +38,13 @@ SharedStrips& strips() {
 
 bool framedLookForced = false;
 
+struct StripData {
+  const unsigned char* data;
+  vfx::FXuval size;
+};
+StripData bodyData = {comboBodyStripPng, comboBodyStripPngSize};
+StripData arrowData = {comboArrowStripPng, comboArrowStripPngSize};
+
 // The strips keep their pixels, so that a drawing which blends by alpha can
 // read them.
 constexpr FXuint STRIP_OPTIONS = vfx::IMAGE_KEEP;
@@ -216,8 +223,8 @@ void FXKComboButton::create() {
     counted_ = true;
     SharedStrips& shared = strips();
     if (shared.users++ == 0) {
-      shared.body = makeStrip(getApp(), comboBodyStripPng, comboBodyStripPngSize);
-      shared.arrow = makeStrip(getApp(), comboArrowStripPng, comboArrowStripPngSize);
+      shared.body = makeStrip(getApp(), bodyData.data, bodyData.size);
+      shared.arrow = makeStrip(getApp(), arrowData.data, arrowData.size);
     }
   }
 }
@@ -253,6 +260,12 @@ vfx::FXImage* FXKComboButton::getBodyStrip() { return strips().body; }
 vfx::FXImage* FXKComboButton::getArrowStrip() { return strips().arrow; }
 
 void FXKComboButton::setFramedLookForced(bool forced) { framedLookForced = forced; }
+
+void FXKComboButton::setStripData(const unsigned char* body, vfx::FXuval bodySize, const unsigned char* arrow,
+                                  vfx::FXuval arrowSize) {
+  bodyData = body ? StripData{body, bodySize} : StripData{comboBodyStripPng, comboBodyStripPngSize};
+  arrowData = arrow ? StripData{arrow, arrowSize} : StripData{comboArrowStripPng, comboArrowStripPngSize};
+}
 
 bool FXKComboButton::usesPaint24() const {
   if (framedLookForced) return false;

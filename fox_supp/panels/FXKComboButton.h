@@ -90,6 +90,11 @@ public:
   /// Test hook: draw the framed look whatever the display's depth.
   static void setFramedLookForced(bool forced);
 
+  /// Test hook: the PNG data the next strips are made from; null puts the
+  /// program's own pictures back.
+  static void setStripData(const unsigned char* body, vfx::FXuval bodySize, const unsigned char* arrow,
+                           vfx::FXuval arrowSize);
+
 protected:
   FXKComboButton() = default;
 

@@ -266,6 +266,34 @@ TEST_F(ComboButton, ButtonsShareOnePairOfStrips) {
   EXPECT_EQ(FXKComboButton::getBodyStrip(), nullptr);
 }
 
+TEST_F(ComboButton, StripsThatFailToDecodeLeaveAFlatButtonThatWorks) {
+  // The button of the fixture holds the good strips; start over without it.
+  delete button;
+  button = nullptr;
+  ASSERT_EQ(FXKComboButton::getBodyStrip(), nullptr);
+  const unsigned char damaged[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  FXKComboButton::setStripData(damaged, sizeof(damaged), damaged, 0);
+  auto* flat = new FXKComboButton(window, "Flat", nullptr, pane, &listener, BUTTON_ID,
+                                  vfx::MENUBUTTON_DOWN | vfx::LAYOUT_FIX_X | vfx::LAYOUT_FIX_Y | vfx::LAYOUT_FIX_WIDTH |
+                                      vfx::LAYOUT_FIX_HEIGHT,
+                                  40, 40, 160, 30);
+  flat->setInsets(2, 2, 2, 2);
+  flat->setBackColor(BACKGROUND);
+  flat->create();
+  FXKComboButton::setStripData(nullptr, 0, nullptr, 0);
+  EXPECT_EQ(FXKComboButton::getBodyStrip(), nullptr);
+  EXPECT_EQ(FXKComboButton::getArrowStrip(), nullptr);
+  window->layout();
+  vfx_test::pointerTo(flat, 40, 15);
+  vfx_test::settle(app());
+  const vfx_test::WindowPicture picture = vfx_test::grabPicture(window);
+  ASSERT_TRUE(picture.grabbed);
+  EXPECT_EQ(picture.at(flat->getX() + 40, flat->getY()), BACKGROUND & 0xffffff);
+  vfx_test::clickAt(flat, 40, 15);
+  EXPECT_EQ(listener.commands.size(), 1u);
+  delete flat;
+}
+
 TEST_F(ComboButton, ADisabledButtonIgnoresClicksAndKeys) {
   button->disable();
   vfx_test::clickAt(button, bodyX(), midY());
