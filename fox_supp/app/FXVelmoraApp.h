@@ -42,19 +42,36 @@ namespace Common {
 class Error;
 }
 
-/// What a progress report carries: a progress record and four words for the
-/// view's icon and animation (0 in a report made from a record).
+class FXVelmoraApp;
+
+/// What a progress report carries: a progress record, the view's icon and
+/// animation strip with the animation's frame count and delay (all empty in
+/// a report made from a record).
 struct FXKProgressReport {
   Processor::ProgressRecord record;
-  vfx::FXuint icon = 0;
-  vfx::FXuint animation = 0;
+  FX::FXIcon* icon = nullptr;
+  FX::FXImage* animation = nullptr;
   vfx::FXuint animationParam1 = 0;
   vfx::FXuint animationParam2 = 0;
+};
+
+/// How the application base reaches its windows in the layers above it: the
+/// dialogs install these once (each may stay null; the base's own answer
+/// then holds: no window, nothing applied).
+struct FXKAppWindowHooks {
+  FX::FXDialogBox* (*createSplashWindow)(FXVelmoraApp& app) = nullptr;
+  FX::FXDialogBox* (*createProgressWindow)(FXVelmoraApp& app) = nullptr;
+  void (*applyReportToView)(FX::FXDialogBox* window, const FXKProgressReport& report, bool show) = nullptr;
 };
 
 class FXVelmoraApp : public vfx::FXApp {
   FXDECLARE_ABSTRACT(FXVelmoraApp)
 public:
+  /// Installs the windows of the layers above (null: none). The table must
+  /// outlive every application.
+  static void setWindowHooks(const FXKAppWindowHooks* hooks);
+  static const FXKAppWindowHooks* getWindowHooks();
+
   long onTimeout(FX::FXObject*, FX::FXSelector, void*);
   long onExecuteClosure(FX::FXObject*, FX::FXSelector, void*);
 
@@ -223,6 +240,8 @@ public:
 
   // --- Progress window --------------------------------------------------
 
+  /// The window hooks' splash dialog ("splash.png", else the progress
+  /// dialog) and progress dialog; none without hooks.
   virtual FX::FXDialogBox* createSplashWindow();
   virtual FX::FXDialogBox* createProgressWindow();
   void makeDefaultProgressWindow();
@@ -282,8 +301,8 @@ protected:
   virtual void doneModal(FX::FXWindow* window, bool shown, bool keep);
   virtual void makeModal(FX::FXWindow* window);
 
-  /// Applies a report to the progress window's view; the progress dialogs
-  /// provide it. The base changes nothing on screen.
+  /// Applies a report to the progress window's view, through the installed
+  /// window hooks; without them the base changes nothing on screen.
   virtual void applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show);
 
 private:

@@ -11,11 +11,23 @@ constexpr vfx::FXuint kReportNoEvents = 0x200;
 constexpr vfx::FXuint kReportHidden = 0x2000;
 constexpr vfx::FXuint kReportShowUnlessHidden = 0x4000;
 
+const FXKAppWindowHooks* windowHooks = nullptr;
+
 }  // namespace
 
-FX::FXDialogBox* FXVelmoraApp::createSplashWindow() { return createProgressWindow(); }
+void FXVelmoraApp::setWindowHooks(const FXKAppWindowHooks* hooks) { windowHooks = hooks; }
 
-FX::FXDialogBox* FXVelmoraApp::createProgressWindow() { return nullptr; }
+const FXKAppWindowHooks* FXVelmoraApp::getWindowHooks() { return windowHooks; }
+
+FX::FXDialogBox* FXVelmoraApp::createSplashWindow() {
+  if (windowHooks && windowHooks->createSplashWindow) return windowHooks->createSplashWindow(*this);
+  return createProgressWindow();
+}
+
+FX::FXDialogBox* FXVelmoraApp::createProgressWindow() {
+  if (windowHooks && windowHooks->createProgressWindow) return windowHooks->createProgressWindow(*this);
+  return nullptr;
+}
 
 void FXVelmoraApp::makeDefaultProgressWindow() {
   progressWindow_.reset(running_ ? createProgressWindow() : createSplashWindow());
@@ -31,7 +43,9 @@ void FXVelmoraApp::doneModal(FX::FXWindow*, bool, bool) {}
 
 void FXVelmoraApp::makeModal(FX::FXWindow*) {}
 
-void FXVelmoraApp::applyReportToView(FX::FXDialogBox*, const FXKProgressReport&, bool) {}
+void FXVelmoraApp::applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show) {
+  if (windowHooks && windowHooks->applyReportToView) windowHooks->applyReportToView(window, report, show);
+}
 
 void FXVelmoraApp::setProgressInterface(Processor::RefPtr<Processor::Progress> progress) {
   progressInterface_ = std::move(progress);

@@ -23,4 +23,12 @@ FXuint FXDialogBox::execute(FXuint placement) {
   return static_cast<FXuint>(getApp()->runModalFor(this));
 }
 
+FXint FXDialogBox::getMinimalWidth() { return 0; }
+
+FXint FXDialogBox::getMinimalHeight() { return 0; }
+
+FXint FXDialogBox::getDefaultWidth() { return FXMAX(FX::FXDialogBox::getDefaultWidth(), getMinimalWidth()); }
+
+FXint FXDialogBox::getDefaultHeight() { return FXMAX(FX::FXDialogBox::getDefaultHeight(), getMinimalHeight()); }
+
 }  // namespace vfx

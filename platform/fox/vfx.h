@@ -47,5 +47,6 @@
 #include "platform/fox/FXMainWindow.h"
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
+#include "platform/fox/fxbuiltinpictures.h"
 
 #endif

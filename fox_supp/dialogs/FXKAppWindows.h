@@ -1,0 +1,29 @@
+// The application base's splash and progress windows, which live above it:
+// installAppWindows hands the base the functions that make them and apply
+// progress reports to them.
+//
+//   Dialogs::installAppWindows();   // once, before the first report
+#ifndef VELMORA_FOX_SUPP_DIALOGS_FXKAPPWINDOWS_H
+#define VELMORA_FOX_SUPP_DIALOGS_FXKAPPWINDOWS_H
+
+#include "fox_supp/app/FXVelmoraApp.h"
+
+namespace Dialogs {
+
+/// Installs the windows below into every FXVelmoraApp (idempotent).
+void installAppWindows();
+
+/// A splash dialog over the module's "splash.png"; the progress dialog when
+/// the picture is missing or does not decode. Not created or shown.
+FX::FXDialogBox* createSplashWindow(FXVelmoraApp& app);
+
+/// The progress dialog titled "Processing...", 250 wide. Not created or shown.
+FX::FXDialogBox* createProgressWindow(FXVelmoraApp& app);
+
+/// Applies a report to the window's progress view (nothing for a window
+/// without one) and, with `show`, creates and shows a hidden window.
+void applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show);
+
+}  // namespace Dialogs
+
+#endif
