@@ -3,12 +3,16 @@
 // The document it gives always keeps its shape: no literal quote in the
 // text, every object mark with its object and every object on a mark, style
 // runs within the text, boxes nested inside their parents and bounded in
-// depth, and entries that end after they start or are still open.
+// depth, and entries that end after they start or are still open. Each
+// document is then laid out at the widths 0, 1, 600 and unbounded, asked
+// its three trial sizes and painted into a recording DC: its lines index
+// its runs and no width it stores is the unbounded one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "tests/text_format/kit/recording_dc.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/document/FXKTextLayout.h"
 #include "text_format/document/text_marks.h"
@@ -23,10 +27,24 @@ void checkBox(const TextBox& box, int depth, int length) {
   check(depth <= FXKTextLayout::kMaxOpenBoxes);
   check(box.textStart >= 0 && box.textStart <= box.textEnd && box.textEnd <= length);
   for (const TextBox& child : box.children) {
-    check(child.parent == &box);
+    // A span placeholder names the cell it continues as its parent.
+    if (child.flags & BOX_SPAN_PLACEHOLDER) check(child.parent && child.parent->id == child.id);
+    else check(child.parent == &box);
     check(child.textStart >= box.textStart && child.textEnd <= box.textEnd);
     checkBox(child, depth + 1, length);
   }
+}
+
+void checkWidths(const TextBox& box) {
+  check(box.w < FXKTextLayout::kUnboundedWidth);
+  for (const TextBox& child : box.children) checkWidths(child);
+}
+
+void checkLayout(FXKTextLayout& layout) {
+  const int runs = static_cast<int>(layout.getRuns().size());
+  for (const TextLine& line : layout.getLines()) check(line.firstRun >= 0 && line.firstRun <= line.lastRun && line.lastRun < runs);
+  check(layout.getExtentWidth() >= 0 && layout.getExtentWidth() < FXKTextLayout::kUnboundedWidth);
+  checkWidths(layout.getRootBox());
 }
 
 void checkEntries(const std::vector<LinkEntry>& entries) {
@@ -66,5 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkBox(layout->getRootBox(), 0, length);
   checkEntries(layout->getAnchors());
   checkEntries(layout->getLinks());
+
+  static text_test::RecordingDC* dc = new text_test::RecordingDC(&text_test::headless());
+  for (int width : {0, 1, 600, FXKTextLayout::kUnboundedWidth}) {
+    layout->layout(width, width == 1 ? 40 : 0, width == 0);
+    checkLayout(*layout);
+    dc->calls.clear();
+    layout->paint(*dc, TextRect{0, 0, 800, 600}, width == 600, width == 1 ? FXKTextLayout::PaintEllipsis : 0);
+  }
+  check(layout->getDefaultWidth() < FXKTextLayout::kUnboundedWidth);
+  check(layout->getMinimalWidth() < FXKTextLayout::kUnboundedWidth);
+  layout->getHeightForWidth(300);
+  checkLayout(*layout);
   return 0;
 }

@@ -74,10 +74,6 @@ void FXKTextLayout::resetContent() {
   stateFlags_ &= ~CREATED;
 }
 
-void FXKTextLayout::paint(FX::FXDC&, const TextRect&, FXuint) {}
-
-void FXKTextLayout::paintBackground(FX::FXDC&, const TextRect&, FXuint) {}
-
 void FXKTextLayout::update(const TextRect& rect) {
   if (owner_) owner_->update(rect.x, rect.y, rect.w, rect.h);
 }

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fox/vfx.h"
@@ -94,9 +95,12 @@ public:
   virtual void create();
   /// Drops the text, the runs and the objects; the box tree stays.
   virtual void resetContent();
-  /// Paints the document; filled in by the painter.
-  virtual void paint(FX::FXDC& dc, const TextRect& area, FXuint mode);
-  virtual void paintBackground(FX::FXDC& dc, const TextRect& area, FXuint mode);
+  /// Paints the part `area` of the document (document coordinates) into
+  /// `dc`; `transparent` leaves everything behind the text as the DC holds it.
+  virtual void paint(FX::FXDC& dc, const TextRect& area, bool transparent, FXuint mode);
+  /// Paints what lies behind the document in `area`: the water image and
+  /// the DC's foreground colour.
+  virtual void paintBackground(TextBox* box, FX::FXDC& dc, const TextRect& area, FXuint mode);
   /// Asks the owner to repaint a rectangle in window coordinates.
   virtual void update(const TextRect& rect);
   /// The same for a rectangle in document coordinates.
@@ -221,6 +225,76 @@ public:
   /// height).
   int getLineUnit(const TextBox* box);
 
+  // --- Layout (text_format/layout/) -------------------------------------
+
+  /// A position in the style runs, carried along a walk over the text.
+  using StyleCursor = std::map<int, TextState>::iterator;
+
+  /// Bits of the paint mode word.
+  enum : FXuint {
+    PaintTransparent = 0x7,  /// nothing behind the text is painted
+    PaintLayered = 0x8,      /// backgrounds first, the text over them
+    PaintPrint = 0x10,
+    PaintEllipsis = 0x20     /// the last line that fits shows "..."
+  };
+
+  /// Lays the document out for `width` (kUnboundedWidth: unbounded) and a
+  /// minimal height (0: none); `reset` forgets the measurements.
+  void layout(int width, int height, bool reset);
+  int getExtentWidth() const { return extentWidth_; }
+  int getExtentHeight() const { return extentHeight_; }
+  /// The laid-out height; before any layout the font height per text line.
+  int getHeight() const;
+  /// The height the document takes at `width`, from a trial layout.
+  int getHeightForWidth(int width);
+  /// The width the document takes when nothing wraps.
+  int getDefaultWidth();
+  /// The width of the widest piece that cannot be broken.
+  int getMinimalWidth();
+  /// A trial layout at `width` that leaves the real records as they were.
+  void measure(int width, int& outWidth, int& outHeight);
+
+  FX::FXFont* getFont(const TextState& state);
+  /// The width of the text [from, to) drawn with the fonts of its style runs.
+  int measureText(int from, int to);
+  /// The point of a text position: the left edge (right with bit 0 of
+  /// `edges`) of its run, the top (bottom with bit 1) of its line.
+  bool positionPoint(int position, int& x, int& y, FXuint edges) const;
+  /// The TextState of a style run when a run starts exactly at `position`.
+  const TextState* styleAtRunStart(int position) const;
+  /// Moves `cursor` to the last style run at or before `position`; true
+  /// when it moved.
+  bool seekStyle(StyleCursor& cursor, int position);
+
+  int getTextLineCount() const { return runCounter_; }
+  int getLineCount() const { return secondRunCounter_; }
+  void setMargins(int left, int right, int top, int bottom);
+  void setViewRect(int x, int y, int width, int height);
+  void setScrollOffset(int x, int y);
+  const TextRect& getViewRect() const { return visibleRect_; }
+  bool getWaterImageRect(TextRect& out) const;
+  const TextRect& getWaterRect() const { return waterRect_; }
+  TextBox* getFocusedBox() const { return focusedBox_; }
+  LinkEntry* getFocusEntry() const { return focusEntry_; }
+  /// The area of the boxes that keep their place while the document scrolls.
+  void getDirtyRegion(FX::FXRegion& out) const { out = dirtyRegion_; }
+  /// Asks for a repaint of `box` after its highlighted flag changed.
+  void repaintBox(TextBox* box);
+  /// Inverts `rect` on `dc`.
+  static void invertRectangle(const TextRect& rect, FX::FXDC& dc);
+  /// Moves `box` with its descendants, lines and runs.
+  void offsetBox(TextBox& box, int dx, int dy);
+  /// The placeholders span expansion made in this document.
+  int getPlaceholderCount() const { return placeholders_; }
+  static constexpr int kMaxPlaceholders = 65536;
+
+  // Interaction state the painter reads; set by the view.
+  int selectionStart_ = 0;
+  int selectionEnd_ = 0;
+  void setSelection(int start, int end) { selectionStart_ = start; selectionEnd_ = end; }
+  void setFocusEntry(LinkEntry* entry) { focusEntry_ = entry; }
+  void setHoveredId(int id) { hoveredId_ = id; }
+
   // --- Counted inserts -------------------------------------------------
 
   /// Whether one more control or animation may go into the document;
@@ -304,7 +378,7 @@ protected:
   std::vector<TextLine> lines_;
   std::vector<TextLine> tableLines_;
   std::vector<TextRun> runs_;
-  std::map<std::int64_t, int> runExtents_;
+  std::map<std::pair<int, int>, std::pair<int, int>> runExtents_;
   TextBox* currentBox_ = nullptr;
   ContextRecord* currentContext_ = nullptr;
   std::map<int, TextState> styleRuns_;
@@ -336,8 +410,8 @@ protected:
   TextBox* makeVisibleLast_ = nullptr;
   std::map<vfx::FXWString, StyleClass> styleClasses_;
   FX::FXImage* waterImage_ = nullptr;
-  std::int16_t scrollX_ = 0;
-  std::int16_t scrollY_ = 0;
+  int scrollX_ = 0;
+  int scrollY_ = 0;
   TextRect visibleRect_;
   FX::FXRegion dirtyRegion_;
   std::map<vfx::FXWString, std::unique_ptr<ValueRecord>> namedValues_;
@@ -363,6 +437,55 @@ protected:
   int controls_ = 0;
   int animations_ = 0;
   std::uint64_t cachedPixels_ = 0;
+  TextRect waterRect_;
+  int placeholders_ = 0;
+  /// Whether the runs were measured again in this pass (no line is reused).
+  bool runsRemeasured_ = true;
+
+  // The layout's own steps (text_format/layout/).
+  friend class LayoutPass;
+  friend class TablePass;
+  friend class LinePainter;
+  void buildBoxRuns(TextBox& box);
+  bool buildRuns(int from, int to);
+  void measureAllRuns(int first, int end);
+  bool styleChangeSplitsRun(const TextRun& run, StyleCursor current, StyleCursor next) const;
+  int breakLines(int& right, int& minimal, int x, int y, int width, int first, int end, TextBox* box,
+                 StyleCursor& cursor);
+  int finishLine(std::int64_t rightEdge, StyleCursor& cursor, int blanks, int first, int last, int& baseline,
+                 bool unbounded);
+  int nextTabStop(StyleCursor& cursor, int x);
+  int indentOf(const TextState& state);
+  int measureRuns(TextBox& box, int& minimal, int& preferred);
+  int measureRunRange(int& minimal, int& preferred, TextBox* box, int first, int end);
+  void placeObjects(TextBox& box, std::map<int, primitive*>::iterator& cursor);
+  void expandSpans(TextBox& box);
+  int layoutBlock(int& right, int& minimal, int x, int y, int width, int minHeight, TextBox& box,
+                  StyleCursor& cursor);
+  int layoutDiv(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor);
+  int layoutLayer(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor);
+  int layoutTable(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor);
+  /// Lays out a child of a block by its kind.
+  int layoutChild(int& right, int& minimal, int x, int y, int width, TextBox& child, StyleCursor& cursor);
+  void distributePercentHeights(TextBox& column, int free);
+  void alignChildren(TextBox& box);
+  void flowBoxes(TextBox& box);
+  void flowColumns(TextBox& div);
+  void alignTables(TextBox& box);
+  void growToChildren(TextBox& box);
+  void placeBackgroundImages(TextBox& box);
+  void resetBoxes(TextBox& box);
+  /// Moves the descendants of `box` (rectangles only).
+  void offsetChildren(TextBox& box, int dx, int dy);
+  /// Adds `delta` to the line ranges of `box` and its descendants.
+  void shiftLineIndices(TextBox& box, int delta);
+  /// Lays `box` out again from its lines of the last pass when nothing it
+  /// depends on changed; false when it must be laid out anew.
+  bool reuseLines(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor, int& bottom);
+  /// Moves the lines [first, end) down by `dy` and their runs right by `dx`.
+  void offsetLines(int first, int end, int dx, int dy);
+  /// Width in `font` of the text [from, to) without marks.
+  int textWidth(FX::FXFont* font, int from, int to);
 };
 
 #endif

@@ -27,9 +27,10 @@ enum : FXushort {
 struct TextRun {
   int start = 0;
   int end = 0;             /// exclusive
-  std::int16_t x = 0;
-  std::int16_t advance = 0;  /// trailing blanks included
-  std::int16_t visibleWidth = 0;
+  // 32 bits: a long line at an unbounded width passes 32 767 pixels.
+  int x = 0;
+  int advance = 0;  /// trailing blanks included; -1: reaches the right edge
+  int visibleWidth = 0;
   int height = 0;
   int ascent = 0;
   FXushort flags = 0;

@@ -339,6 +339,11 @@ void FXKTextLayout::finishText() {
   currentAnchor_ = -1;
   secondRunCounter_ = 0;
   styleRuns_[end + 1] = currentState_;
+  placeholders_ = 0;
+  expandSpans(rootBox_);
+  runs_.clear();
+  runCounter_ = 0;
+  buildBoxRuns(rootBox_);
   hoveredId_ = -1;
   hoveredBox_ = nullptr;
   stateFlags_ |= CHANGED;
