@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "fox_supp/verb_processor/sync/FXKVerbProcessor.h"
-#include "tests/text_format/kit/layout_inspection.h"
+#include "tests/text_format/kit/layout_records.h"
 #include "tests/text_format/kit/recording_dc.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/document/objects/TextObjects.h"

@@ -2,7 +2,7 @@
 // picture elements, animation frames and the three looks of an icon.
 #include <gtest/gtest.h>
 
-#include "tests/text_format/kit/layout_inspection.h"
+#include "tests/text_format/kit/layout_records.h"
 #include "tests/text_format/kit/medium_pictures.h"
 #include "tests/text_format/kit/recording_dc.h"
 #include "tests/text_format/kit/text_test_app.h"

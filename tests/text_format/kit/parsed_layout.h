@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text_format/kit/layout_inspection.h"
+#include "tests/text_format/kit/layout_records.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/document/FXKTextLayout.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/text_format/kit/layout_inspection.h"
+#include "tests/text_format/kit/layout_records.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/markup/TagRegistry.h"
 
