@@ -39,19 +39,18 @@
 
 #include "browser_views/model/FXKBrowserPtr.h"
 #include "browser_views/view/FXKShellViewOwner.h"
+#include "fox_supp/shell/FXKShellBrowser.h"
 #include "fox_supp/shell/ItemProperties.h"
+#include "fox_supp/verb_processor/FXKVerbProcessor.h"
 #include "platform/fox/vfx.h"
 #include "processor/ref/ref_ptr.h"
 #include "processor/verbs/verb_processor.h"
 
 class FXKBrowserItem;
 class FXKBrowserViewGroup;
-class FXKShellBrowser;
 class FXKShellCategoryView;
 class FXKShellLayout;
 class FXKTerminal;
-class FXKVerbProcessor;
-class FXKVerbProcessorCore;
 struct ItemRecord;
 
 namespace Processor {

@@ -11,6 +11,22 @@
 
 namespace shell_test {
 
+/// A part that wants the size it is given (0: what FOX's frame wants).
+class SizedPart : public vfx::FXVerticalFrame {
+public:
+  SizedPart(FX::FXComposite* parent, vfx::FXuint options, vfx::FXint w, vfx::FXint h)
+      : vfx::FXVerticalFrame(parent, options, 0, 0, w, h, 0, 0, 0, 0, 0, 0), wantedWidth(w), wantedHeight(h) {}
+  vfx::FXint getDefaultWidth() override { return wantedWidth ? wantedWidth : vfx::FXVerticalFrame::getDefaultWidth(); }
+  vfx::FXint getDefaultHeight() override {
+    return wantedHeight ? wantedHeight : vfx::FXVerticalFrame::getDefaultHeight();
+  }
+  vfx::FXint getHeightForWidth(vfx::FXint w) override {
+    return wantedHeight ? wantedHeight : vfx::FXVerticalFrame::getHeightForWidth(w);
+  }
+  vfx::FXint wantedWidth;
+  vfx::FXint wantedHeight;
+};
+
 /// What a part is made with: its options and size; no part at all when
 /// `make` is false.
 struct PartSpec {
@@ -82,10 +98,7 @@ private:
   FX::FXWindow* frame(FX::FXComposite* parent, const PartSpec& spec, const char* what) {
     if (!spec.make || !parent) return nullptr;
     note(what);
-    vfx::FXuint options = spec.options;
-    if (spec.width) options |= vfx::LAYOUT_FIX_WIDTH;
-    if (spec.height) options |= vfx::LAYOUT_FIX_HEIGHT;
-    return new vfx::FXVerticalFrame(parent, options, 0, 0, spec.width, spec.height, 0, 0, 0, 0, 0, 0);
+    return new SizedPart(parent, spec.options, spec.width, spec.height);
   }
 
   std::string name_;
