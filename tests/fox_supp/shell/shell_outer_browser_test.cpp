@@ -93,6 +93,7 @@ TEST(ShellOuterBrowser, ItemsWithACounterpartAreAnsweredByTheOuterBrowser) {
   ASSERT_NE(f.outer->getCurrentItem(), nullptr);
   EXPECT_TRUE(f.outer->getCurrentItem()->isSame(&seven));
 
+  f.outer->refreshes.clear();
   browser->refresh(FXKBrowser::REFRESH_OUTER | FXKBrowser::REFRESH_ITEMS);
   browser->refresh(FXKBrowser::REFRESH_ITEMS);
   ASSERT_EQ(f.outer->refreshes.size(), 1u);
