@@ -2,6 +2,7 @@
 
 #include "core/common/message_catalogue.h"
 #include "core/common/module_resources.h"
+#include "fox_supp/dialogs/FXKErrorDialog.h"
 #include "fox_supp/dialogs/FXKSplashDialog.h"
 
 namespace Dialogs {
@@ -32,6 +33,7 @@ void installAppWindows() {
   hooks.createSplashWindow = &createSplashWindow;
   hooks.createProgressWindow = &createProgressWindow;
   hooks.applyReportToView = &applyReportToView;
+  hooks.showErrorDialog = &showErrorDialog;
   FXVelmoraApp::setWindowHooks(&hooks);
 }
 
@@ -49,6 +51,8 @@ FX::FXDialogBox* createProgressWindow(FXVelmoraApp& app) {
   return new FXKProgressDialog(&app, app.getMainWindow(true), processingTitle(), PROGRESS_DEFAULT, 0, 0,
                                kProgressWidth, 0);
 }
+
+bool showErrorDialog(FXVelmoraApp& app, const Common::Error& error) { return FXKErrorDialog::create(error, &app); }
 
 void applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show) {
   auto* view = dynamic_cast<FXKProgressBase*>(window);

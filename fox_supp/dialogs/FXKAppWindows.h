@@ -6,6 +6,7 @@
 #ifndef VELMORA_FOX_SUPP_DIALOGS_FXKAPPWINDOWS_H
 #define VELMORA_FOX_SUPP_DIALOGS_FXKAPPWINDOWS_H
 
+#include "core/common/error.h"
 #include "fox_supp/app/FXVelmoraApp.h"
 
 namespace Dialogs {
@@ -19,6 +20,9 @@ FX::FXDialogBox* createSplashWindow(FXVelmoraApp& app);
 
 /// The progress dialog titled "Processing...", 250 wide. Not created or shown.
 FX::FXDialogBox* createProgressWindow(FXVelmoraApp& app);
+
+/// Shows an error in the error dialog; false when the user chose Quit.
+bool showErrorDialog(FXVelmoraApp& app, const Common::Error& error);
 
 /// Applies a report to the window's progress view (nothing for a window
 /// without one) and, with `show`, creates and shows a hidden window.
