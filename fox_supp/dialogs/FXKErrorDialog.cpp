@@ -9,7 +9,6 @@
 #include "core/common/message_catalogue.h"
 #include "fox_supp/app/formatMessageText.h"
 #include "fox_supp/dialogs/FXKBuiltinFrame.h"
-#include "fox_supp/dialogs/FXKDialogText.h"
 #include "processor/utils/error_value.h"
 #include "processor/utils/variant.h"
 
@@ -38,8 +37,9 @@ const char16_t kLess[] = u" <<";
 
 // The main text: on the dialog's colour, filling the row beside the icon,
 // without a vertical scroll bar. The details scroll in their area.
-constexpr vfx::FXuint kMessageViewOptions = FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X | FX::LAYOUT_CENTER_Y;
-constexpr vfx::FXuint kDetailsViewOptions = FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y;
+constexpr vfx::FXuint kMessageViewOptions =
+    TEXTVIEW_PARENT_BACKGROUND | FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X | FX::LAYOUT_CENTER_Y;
+constexpr vfx::FXuint kDetailsViewOptions = TEXTVIEW_PARENT_BACKGROUND | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y;
 
 // One error dialog at a time.
 int openDialogs = 0;
@@ -93,7 +93,8 @@ void FXKErrorDialog::build() {
   iconLabel_ = new FX::FXLabel(messageRow_, FX::FXString::null,
                                vfx::fxloadbuiltinicon(getApp(), vfx::FXBuiltinPictureId::Stop), FX::LAYOUT_CENTER_Y,
                                0, 0, 0, 0, 2, 2, 15, 15);
-  textView_ = createDialogTextView(messageRow_, nullptr, 0, kMessageViewOptions, getErrorText());
+  textView_ = new FXKTextView(messageRow_, nullptr, 0, kMessageViewOptions);
+  textView_->setText(getErrorText());
 
   buttonRow_ = new FX::FXHorizontalFrame(
       column, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y | FX::PACK_UNIFORM_WIDTH | FX::PACK_UNIFORM_HEIGHT, 0, 0, 0, 0, 15,
@@ -124,7 +125,8 @@ void FXKErrorDialog::buildDetails() {
   copyPicture_ = fxbuiltinframe(getApp(), vfx::FXBuiltinPictureId::Copy, 0);
   copyButton_ = new FXKExplorerButton(bar, text(kTextCopyTip), copyPicture_, copyPicture_, copyPicture_, this, ID_COPY,
                                       FX::BUTTON_TOOLBAR | FX::FRAME_RAISED, 0, 0, 0, 0, 6, 6, 6, 6);
-  detailsView_ = createDialogTextView(detailsArea_, nullptr, 0, kDetailsViewOptions, getDetailsText());
+  detailsView_ = new FXKTextView(detailsArea_, nullptr, 0, kDetailsViewOptions);
+  detailsView_->setText(getDetailsText());
 }
 
 void FXKErrorDialog::destroy() {

@@ -12,6 +12,7 @@
 
 #include "core/common/error.h"
 #include "platform/fox/vfx.h"
+#include "text_format/view/FXKTextView.h"
 
 class FXKErrorDialog : public vfx::FXDialogBox {
   FXDECLARE(FXKErrorDialog)
@@ -84,8 +85,8 @@ public:
   FX::FXButton* getCopyButton() const { return copyButton_; }
   FX::FXHorizontalFrame* getButtonRow() const { return buttonRow_; }
   FX::FXVerticalFrame* getDetailsArea() const { return detailsArea_; }
-  FX::FXWindow* getTextView() const { return textView_; }
-  FX::FXWindow* getDetailsView() const { return detailsView_; }
+  FXKTextView* getTextView() const { return textView_; }
+  FXKTextView* getDetailsView() const { return detailsView_; }
 
 protected:
   FXKErrorDialog() = default;
@@ -103,8 +104,8 @@ private:
   vfx::FXuint options_ = 0;
   FX::FXHorizontalFrame* messageRow_ = nullptr;
   FX::FXLabel* iconLabel_ = nullptr;
-  FX::FXWindow* textView_ = nullptr;
-  FX::FXWindow* detailsView_ = nullptr;
+  FXKTextView* textView_ = nullptr;
+  FXKTextView* detailsView_ = nullptr;
   FX::FXButton* quitButton_ = nullptr;
   FX::FXButton* ignoreButton_ = nullptr;
   FX::FXButton* copyButton_ = nullptr;
