@@ -36,6 +36,7 @@ long FXKBrowserView::onFocusOut(FX::FXObject* sender, FX::FXSelector sel, void* 
 
 long FXKBrowserView::onLeftBtnPress(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;   // not on the screen: nothing was pressed
   flags &= ~FLAG_TIP;
   handle(this, FXSEL(vfx::SEL_FOCUS_SELF, 0), ptr);
   if (!isEnabled() || (options & VIEW_NOSELECT) || !event) return 1;
@@ -169,6 +170,7 @@ void FXKBrowserView::ensureVisible(FXKTerminal* element) {
 
 long FXKBrowserView::onRightBtnRelease(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;
   flags &= ~FLAG_TIP;
   handle(this, FXSEL(vfx::SEL_FOCUS_SELF, 0), ptr);
   if (!isEnabled()) return 0;
@@ -194,6 +196,7 @@ long FXKBrowserView::onRightBtnRelease(FX::FXObject*, FX::FXSelector, void* ptr)
 
 long FXKBrowserView::onCmdPopupMenu(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;
   std::unique_ptr<FXKBrowserItem> item;
   FXint x = 0, y = 0;
   if (event) {

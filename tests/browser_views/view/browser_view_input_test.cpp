@@ -166,12 +166,24 @@ TEST_F(BrowserViewInput, PressesDoNothingOnADisabledOrBrowseOnlyView) {
   EXPECT_EQ(view->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 1);
   EXPECT_TRUE(selection().empty());
   view->enable();
-  view->setLayoutHints(view->getLayoutHints());
   auto* browseOnly = new InputView(main, model.get(), FXKBrowserView::VIEW_NOSELECT);
   browseOnly->setTarget(&target);
+  browseOnly->create();
   EXPECT_EQ(browseOnly->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 1);
   EXPECT_TRUE(selection().empty());
   EXPECT_TRUE(target.messages.empty());
+}
+
+TEST_F(BrowserViewInput, EventsOnAViewNotOnTheScreenDoNothing) {
+  auto* offscreen = new InputView(main, model.get());
+  offscreen->setTarget(&target);
+  FX::FXEvent e = press(10, 5);
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 0);
+  e.type = vfx::SEL_RIGHTBUTTONRELEASE;
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_RIGHTBUTTONRELEASE, 0), &e), 0);
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_COMMAND, FXKBrowserView::ID_POPUPMENU), nullptr), 0);
+  EXPECT_TRUE(selection().empty());
+  EXPECT_TRUE(got.empty());
 }
 
 TEST_F(BrowserViewInput, ClicksToggleChecksWhenTheModelSaysSo) {
