@@ -178,9 +178,14 @@ void FXKIconGroup::create() {
   if (icon_ && !icon_->id()) icon_->create();
 }
 
+// A child asked to lay out asks its parent in turn: while the children are
+// being marked, that request only reaches the container.
 void FXKIconGroup::needsLayout() {
-  for (FXKTerminal* child : getChildren()) child->needsLayout();
   FXKBrowserViewGroup::needsLayout();
+  if (markingChildren_) return;
+  markingChildren_ = true;
+  for (FXKTerminal* child : getChildren()) child->needsLayout();
+  markingChildren_ = false;
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
@@ -390,7 +395,8 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
     ++count;
     auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
     if (!browser || !element || !element->getItem() || browser->isItemVisible(element->getItem())) ++visibleCount;
-    if (style == VIEW_CATEGORY) tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));
+    if (style == VIEW_CATEGORY || style == VIEW_ICONS || style == VIEW_TILES)
+      tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));
   }
   const std::int64_t cellH = list->getCellHeight();
   const auto perRow = [&](std::int64_t cell) -> std::int64_t {
@@ -404,8 +410,10 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
       break;
     case VIEW_ICONS:
     case VIEW_TILES: {
+      // Rows grow to their tallest cell; counting each at the tallest one
+      // keeps the last row inside the group.
       const std::int64_t per = perRow(list->getCellWidth());
-      h = (count + per - 1) / per * (cellH + 16);
+      h = (count + per - 1) / per * (std::max<std::int64_t>(cellH, tallest) + 16);
       break;
     }
     case VIEW_CATEGORY: {
