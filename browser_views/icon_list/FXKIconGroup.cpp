@@ -286,8 +286,10 @@ void FXKIconGroup::layout() {
         caption_rect_.y = (c + 4 - textH) / 2 + 4;
         textH = c + 4;
       }
-      check_ = FXRect32(4, (textH - c - 4) / 2 + 4, iw, c);
-      caption_rect_.x = 12 + iw;
+      // Beside a button the box follows it instead of covering it.
+      const FXint x = button_.empty() ? 4 : button_.x + button_.w + 4;
+      check_ = FXRect32(x, (textH - c - 4) / 2 + 4, iw, c);
+      caption_rect_.x = x + 8 + iw;
       itemsX = list->getViewStyle() == VIEW_DETAILS ? 20 : 0;
     }
     // 4. The description.
@@ -319,6 +321,8 @@ void FXKIconGroup::layout() {
   if (banner_) {
     const FXint h = getHeaderHeight();
     header_ = FXRect32(0, 0, list->getCellWidth(), h);
+    // The button moves to the right end: the box takes the left.
+    if (!check_.empty()) check_.x = 4 + indent_;
     const FXint c = (state_ & STATE_CHECKBOX) ? check_.w + 6 : 0;
     caption_rect_ = FXRect32(c, 0, list->getCellWidth() + c, h);
     button_ = FXRect32(list->getWidth() - 21 - fxkshownscrollbarwidth(list), 2, 15, 15);

@@ -89,6 +89,17 @@ private:
   PathItem root_{"", true};
 };
 
+/// Groups by the items' group items, one key for each (the first letter
+/// of the group's path), as the shell's category view does with its groups.
+class GroupingList : public FXKIconList {
+public:
+  using FXKIconList::FXKIconList;
+  vfx::FXint getGroupKey(FXKBrowserItem* item) override {
+    const std::string path = ListModel::pathOf(item ? item->getGroupItem() : nullptr);
+    return path.empty() ? FXKBrowserViewGroup::DEFAULT_KEY : static_cast<vfx::FXint>(path[0]);
+  }
+};
+
 /// The groups of a list, in order.
 inline std::vector<FXKIconGroup*> groupsOf(FXKIconList* list) {
   std::vector<FXKIconGroup*> out;
