@@ -474,4 +474,19 @@ TEST(MessageBox, ShowFromAnotherThreadRunsTheBoxOnTheGuiThreadAndWaits) {
   EXPECT_EQ(answer, P::BUTTON_NO);
 }
 
+TEST(MessageBox, DamagedMarkupShowsWhatTheParserMakesOfIt) {
+  const char16_t* const texts[] = {u"<b>unclosed <a href=", u"</table></b>&#xZZ;&", u"<", u"", u"\u2382\t\n<br><br><br>"};
+  for (const char16_t* text : texts) {
+    P p;
+    p.style = P::KIND_WARNING;
+    p.text = vfx::FXWString(text);
+    EXPECT_EQ(showWith(p,
+                       [](FXKMessageBoxImpl* box) {
+                         EXPECT_GE(box->getWidth(), box->getButtonRow()->getWidth());
+                         dialogs_test::pressKeys({"Return"});
+                       }),
+              P::BUTTON_OK);
+  }
+}
+
 }  // namespace
