@@ -13,6 +13,7 @@
 
 #include "fox_supp/shell/layouts/FXKShellLayout.h"
 
+class FXKIconList;
 class FXKShellWindow;
 
 class FXKShellLayoutBase : public FXKShellLayout {
@@ -56,6 +57,10 @@ public:
   /// A preview panel whose links run verbs of the window.
   FX::FXWindow* createPreviewPanel(FX::FXComposite* parent, FXKBrowser* model) override;
   vfx::FXuint getOptions() override;
+
+  /// How the base layout's main view looks: the background picture, tiles
+  /// offered (and so current) in the category style's appearance.
+  static void styleView(FXKIconList* view);
 
   FXKShellWindow* getWindow() const { return window; }
   vfx::FXuint getDecorations() const { return decorations; }

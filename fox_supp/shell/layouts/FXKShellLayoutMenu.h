@@ -57,6 +57,11 @@ public:
   FX::FXWindow* createStatusBar(FX::FXComposite* parent) override;
   vfx::FXuint getOptions() override;
 
+  /// How the menu layout restyles a view: the category style only, its
+  /// text and selection in the banner's second colour, one cell per row,
+  /// the highlight picture, formatted cells, no background picture.
+  static void restyleView(FXKIconList* view);
+
   vfx::FXuint getLayoutOptions() const { return options; }
   const vfx::FXStockColor& getSavedBackColor() const { return savedBackColor; }
   vfx::FXuint getSavedDecorations() const { return savedDecorations; }

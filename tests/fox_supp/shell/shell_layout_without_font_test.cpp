@@ -2,7 +2,9 @@
 // fonts: the hint line reports the missing font and keeps its own.
 #include <gtest/gtest.h>
 
+#include "fox_supp/shell/FXKShellBrowser.h"
 #include "fox_supp/shell/FXKShellWindow.h"
+#include "fox_supp/verb_processor/FXKVerbProcessor.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
 #include "tests/platform/fox/fox_test_app.h"
 #include "tests/processor/assert_capture.h"

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "browser_views/icon_list/FXKIconList.h"
 #include "browser_views/widgets/FXKExplorerBar.h"
 #include "browser_views/widgets/FXKExplorerPacker.h"
 #include "browser_views/widgets/FXKExplorerToolbar.h"
 #include "browser_views/widgets/FXKExplorerToolbarPanel.h"
 #include "fox_supp/app/FXKResourceManagerImpl.h"
+#include "fox_supp/shell/FXKShellBrowser.h"
 #include "fox_supp/shell/FXKShellWindow.h"
+#include "fox_supp/verb_processor/FXKVerbProcessor.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
 #include "fox_supp/shell/layouts/FXKTopMenuFrame.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
@@ -384,6 +387,48 @@ TEST_F(ShellLayouts, MenuToolbarTakesTheBannerColourWithoutAFrame) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->getFrameStyle(), static_cast<vfx::FXuint>(vfx::FRAME_NONE));
   EXPECT_EQ(vfx::getStockBackColor(bar).stockIndex(), static_cast<vfx::FXuint>(FXVelmoraApp::COLOR_BANNERGRADIENT2));
+}
+
+// --- The main view's looks ------------------------------------------------
+
+TEST_F(ShellLayouts, BaseViewOffersTilesInTheCategoryLook) {
+  auto* view = new FXKIconList(window, window->getShellBrowser(), FXKShellLayoutBase::VIEW_OPTIONS);
+  ViewStyleInfo category = view->getViewStyleInfo(VIEW_CATEGORY);
+  category.cellsPerRow = 3;
+  view->setViewStyleInfo(VIEW_CATEGORY, category);
+  FXKShellLayoutBase::styleView(view);
+  EXPECT_EQ(view->getViewStyles(), std::vector<vfx::FXint>{VIEW_TILES});
+  EXPECT_EQ(view->getViewStyle(), VIEW_TILES);
+  EXPECT_EQ(view->getViewStyleInfo(VIEW_TILES).cellsPerRow, 3);
+  ASSERT_NE(view->getBackImage(), nullptr);
+  EXPECT_EQ(view->getBackImage(), app().loadImage(FXKShellLayoutBase::BACKGROUND_IMAGE));
+  EXPECT_TRUE(FXKShellLayoutBase::VIEW_OPTIONS & FXKIconList::ICONLIST_COLLAPSIBLE);
+}
+
+TEST_F(ShellLayouts, MenuViewShowsTheCategoryStyleInTheMenusColours) {
+  auto* view = new FXKIconList(window, window->getShellBrowser(), FXKShellLayoutMenu::VIEW_OPTIONS);
+  FXKShellLayoutBase::styleView(view);
+  ViewStyleInfo before = view->getViewStyleInfo(VIEW_CATEGORY);
+  FXKShellLayoutMenu::restyleView(view);
+  EXPECT_EQ(view->getViewStyles(), std::vector<vfx::FXint>{VIEW_CATEGORY});
+  EXPECT_EQ(view->getViewStyle(), VIEW_CATEGORY);
+  const ViewStyleInfo info = view->getViewStyleInfo(VIEW_CATEGORY);
+  for (vfx::FXint i = 0; i < ViewStyleInfo::COLOR_COUNT; ++i) {
+    SCOPED_TRACE(i);
+    const bool panel = i == ViewStyleInfo::COLOR_TEXT || i == ViewStyleInfo::COLOR_SELBACK_UNFOCUSED ||
+                       i == ViewStyleInfo::COLOR_SELTEXT || i == ViewStyleInfo::COLOR_RENAME_SELTEXT;
+    if (panel)
+      EXPECT_EQ(info.getColor(i).stockIndex(), static_cast<vfx::FXuint>(FXVelmoraApp::COLOR_BANNERGRADIENT1));
+    else
+      EXPECT_EQ(info.getColor(i).value(), before.getColor(i).value());
+  }
+  EXPECT_EQ(info.cellsPerRow, 1);
+  EXPECT_EQ(info.cellChars, before.cellChars);
+  ASSERT_NE(view->getSecondImage(), nullptr);
+  EXPECT_EQ(view->getSecondImage()->getWidth(), 270);
+  EXPECT_EQ(view->getSecondImage()->getHeight(), 56);
+  EXPECT_TRUE(view->hasFormattedCells());
+  EXPECT_EQ(view->getBackImage(), nullptr);
 }
 
 // --- Real input ----------------------------------------------------------
