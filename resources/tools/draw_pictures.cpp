@@ -221,10 +221,11 @@ bool drawBanner(const std::string& path) {
   return c.save(path);
 }
 
+// The menu's left panel ends in a thin upright line, fading at both ends.
 bool drawSeparator(const std::string& path) {
-  Canvas c(240, 2);
-  c.shape(box(0, 0, 240, 2), [](double x, double) {
-    const double t = 1 - std::fabs(x - 120) / 120;
+  Canvas c(2, 360);
+  c.shape(box(0, 0, 2, 360), [](double, double y) {
+    const double t = 1 - std::fabs(y - 180) / 180;
     return rgb(255, 255, 255, 0.85 * t);
   });
   return c.save(path);

@@ -6,6 +6,7 @@
 #include "fox_supp/shell/FXKShellWindow.h"
 #include "fox_supp/shell/layouts/FXKBannerButton.h"
 #include "fox_supp/shell/layouts/FXKBuildVersion.h"
+#include "fox_supp/shell/layouts/FXKHintLabel.h"
 #include "fox_supp/shell/layouts/FXKTopMenuFrame.h"
 
 namespace {
@@ -120,9 +121,8 @@ FX::FXWindow* FXKShellLayoutMenu::createFooter(FX::FXComposite* parent) {
   paintPanel(frame);
   auto* foot = new vfx::FXVerticalFrame(frame, vfx::LAYOUT_FILL_X | vfx::LAYOUT_BOTTOM, 0, 0, 0, 0, 0, 0, 50, 0, 4, 4);
   paintPanel(foot);
-  auto* hint = new vfx::FXLabel(foot,
-                                vfx::FXWString(Common::translateMessage(kHintText)).toFXString(), nullptr,
-                                vfx::JUSTIFY_LEFT | vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y, 0, 0, 0, 0, 2, 2, 2, 2);
+  auto* hint = new FXKHintLabel(foot, vfx::FXWString(Common::translateMessage(kHintText)),
+                                vfx::JUSTIFY_LEFT | vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y, 2, 2, 2, 2);
   paintPanel(hint);
   paintText(hint);
   vfx::FXApp* app = vfx::FXApp::of(parent->getApp());

@@ -17,6 +17,7 @@
 #include "fox_supp/shell/FXKShellBrowser.h"
 #include "fox_supp/shell/FXKShellWindow.h"
 #include "fox_supp/verb_processor/FXKVerbProcessor.h"
+#include "fox_supp/shell/layouts/FXKHintLabel.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
 #include "fox_supp/shell/layouts/FXKTopMenuFrame.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
@@ -336,7 +337,7 @@ TEST_F(ShellLayouts, MenuLeftPartShowsTheLogoAndTheSeparator) {
     EXPECT_NE(label->getIcon(), nullptr);
     EXPECT_EQ(vfx::getStockBackColor(label).stockIndex(), static_cast<vfx::FXuint>(FXVelmoraApp::COLOR_BANNERGRADIENT1));
   }
-  EXPECT_EQ(static_cast<vfx::FXLabel*>(labels[1])->getIcon()->getWidth(), 240);
+  EXPECT_EQ(static_cast<vfx::FXLabel*>(labels[1])->getIcon()->getHeight(), 360);
   EXPECT_TRUE(labels[1]->getLayoutHints() & vfx::LAYOUT_RIGHT);
 }
 
@@ -363,7 +364,7 @@ TEST_F(ShellLayouts, MenuFooterHoldsTheHintLineInTheSmallBoldFont) {
   EXPECT_TRUE(foot->getLayoutHints() & vfx::LAYOUT_BOTTOM);
   auto* hint = dynamic_cast<vfx::FXLabel*>(foot->getFirst());
   ASSERT_NE(hint, nullptr);
-  EXPECT_EQ(hint->getText().find("You can turn on MouseKeys"), 0);
+  EXPECT_EQ(static_cast<FXKHintLabel*>(hint)->getHint().toUTF8().find("You can turn on MouseKeys"), 0u);
   EXPECT_EQ(hint->getFont(), app().getStockFont(FXVelmoraApp::FONT_SMALLBOLD));
   EXPECT_EQ(vfx::getStockTextColor(hint).stockIndex(), static_cast<vfx::FXuint>(FXVelmoraApp::COLOR_BANNERTEXT));
 }
