@@ -176,3 +176,91 @@ TEST_F(GroupReader, RefreshWithReloadChangesNoItems) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace xml_shell_test;
+
+// An entry of the outer browser: the key, guid and group name the window
+// matches its records by.
+class OuterEntry : public FXKBrowserItem, public FXKShellOuterItem {
+public:
+  OuterEntry(std::string key, std::string guid, std::string group)
+      : key_(std::move(key)), guid_(std::move(guid)), group_(std::move(group)) {}
+  std::string getOuterKey() const override { return key_; }
+  vfx::FXWString getOuterGuid() const override { return vfx::FXWString(guid_.c_str()); }
+  vfx::FXWString getOuterGroupName() const override { return vfx::FXWString(group_.c_str()); }
+  FXKBrowserItem* clone() const override { return new OuterEntry(*this); }
+
+private:
+  std::string key_, guid_, group_;
+};
+
+// An outer browser whose current item has the entries a test sets.
+class OuterBrowser : public FXKBrowser {
+public:
+  explicit OuterBrowser(FX::FXApp* app) : FXKBrowser(app) {}
+  std::vector<OuterEntry> entries;
+  FXKChildIterator* createIterator(FXKBrowserItem*, const MountMap&, vfx::FXuint) override {
+    return new Walk(entries);
+  }
+  FXKBrowserItem* getRoot() override { return &root_; }
+
+private:
+  class Walk : public FXKChildIterator {
+  public:
+    explicit Walk(const std::vector<OuterEntry>& e) : entries_(e) {}
+    void next() override { ++at_; }
+    bool isValid() const override { return at_ < entries_.size(); }
+    FXKBrowserItem* current() const override { return const_cast<OuterEntry*>(&entries_[at_]); }
+
+  private:
+    std::vector<OuterEntry> entries_;
+    std::size_t at_ = 0;
+  };
+  OuterEntry root_{"", "", ""};
+};
+
+// A window mirrored into an outer browser, rebuilding from `text`.
+class MirroredWindow : public FXKXMLShellWindow {
+public:
+  MirroredWindow(FX::FXApp* a, std::string text)
+      : FXKXMLShellWindow(a, "Mirrored"), text_(std::move(text)), outer_(Processor::RefPtr<OuterBrowser>::Adopt(new OuterBrowser(a))) {}
+  FXKBrowser* getOuterBrowser() override { return outer_.get(); }
+  XmlDocument* getDocument() override { return menuFile(text_).release(); }
+  OuterBrowser& outer() { return *outer_; }
+
+private:
+  std::string text_;
+  Processor::RefPtr<OuterBrowser> outer_;
+};
+
+TEST(XmlShellRebuild, TheItemsFollowTheOuterBrowsersEntries) {
+  MirroredWindow window(&velmora_test::app(),
+                        "<template><dmx:item name='disk' verb='mount'><dmx:menu><dmx:item verb='open' title='Open'/>"
+                        "</dmx:menu></dmx:item></template>");
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives"), OuterEntry("net", "{2}", "")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  ASSERT_EQ(window.getItems().size(), 2u);
+  ItemProperties* disk = window.getItems()[0];
+  EXPECT_EQ(disk->verb, "disk");
+  EXPECT_EQ(disk->get("guid").toUTF8(), "{1}");
+  EXPECT_EQ(disk->getNarrow("group"), "drives");
+  EXPECT_TRUE(window.hasOuterItem(disk));
+  EXPECT_EQ(describe(window.getVerbMenu("disk")), "Open");
+
+  // Again with one entry gone: its record goes, the other stays (once).
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  ASSERT_EQ(window.getItems().size(), 1u);
+  EXPECT_EQ(window.getItems()[0], disk);
+}
+
+TEST(XmlShellRebuild, WithoutTemplatesUnknownEntriesArePassedOver) {
+  MirroredWindow window(&velmora_test::app(), "<group name='g'/>");
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  EXPECT_TRUE(window.getItems().empty());
+}
+
+}  // namespace
