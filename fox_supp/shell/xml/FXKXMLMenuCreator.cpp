@@ -86,7 +86,8 @@ FX::FXMenuCommand* FXKXMLMenuCreator::createCommand(FXKXMLMenuCreator& creator, 
   if (!verbs || !pane || !takeEntry(creator)) return nullptr;
 
   const std::string verb = XMLElement::getNarrowAttribute(element, "verb", "");
-  const Processor::VerbId id = verbs->getVerbId(verb);
+  // An entry without a verb runs nothing: no verb is numbered for it.
+  const Processor::VerbId id = verb.empty() ? 0 : verbs->getVerbId(verb);
   const vfx::FXuint flags = XMLElement::getFlagsAttribute(element, "flags", itemFlagNames, 0);
   vfx::FXuint options = vfx::MENU_ENTRY;
   if (flags & ITEM_DEFAULT) options |= vfx::MENU_ENTRY_DEFAULT;
