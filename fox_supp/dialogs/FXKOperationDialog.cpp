@@ -4,6 +4,7 @@
 #include "core/common/message_catalogue.h"
 #include "core/common/safe_assert.h"
 #include "fox_supp/app/FXVelmoraApp.h"
+#include "fox_supp/dialogs/FXKBuiltinFrame.h"
 #include "fox_supp/dialogs/FXKStyleButton.h"
 
 FXDEFMAP(FXKOperationDialog) FXKOperationDialogMap[] = {
@@ -98,6 +99,7 @@ void FXKOperationDialog::buildHeader(const vfx::FXWString& caption, FX::FXIcon* 
         vfx::setStockTextColor(caption_, app->getStockColor(vfx::FXApp::COLOR_TIPFORE));
       }
       description_ = createDescriptionView(column, none);
+      if (app && description_) vfx::setStockBackColor(description_, app->getStockColor(FXVelmoraApp::COLOR_BANNERGRADIENT2));
       break;
     }
     case STYLE_PICTURE: {
@@ -151,20 +153,24 @@ void FXKOperationDialog::buildHeader(const vfx::FXWString& caption, FX::FXIcon* 
   body_ = new FX::FXVerticalFrame(column, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4);
 }
 
+FXKTextView* FXKOperationDialog::createDescriptionView(FX::FXComposite* parent, const vfx::FXWString& text) {
+  const vfx::FXuint noScrolling = FX::HSCROLLER_NEVER | FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X;
+  FXKTextView* view = nullptr;
+  if (headerStyle_ == STYLE_BANNER) {
+    view = new FXKTextView(parent, nullptr, 0, TEXTVIEW_JUSTIFY | noScrolling);
+    if (vfx::FXApp* app = layerApp(this)) view->setTextColor(app->getStockColor(FXVelmoraApp::COLOR_BANNERTEXT));
+  } else {
+    view = new FXKTextView(parent, nullptr, 0, TEXTVIEW_PARENT_BACKGROUND | noScrolling);
+  }
+  view->setText(text);
+  return view;
+}
+
 FX::FXIcon* FXKOperationDialog::helpPicture() {
   if (helpPicture_) return helpPicture_;
   // The strip's first frame (normal look), as an icon of its own.
-  const vfx::FXBuiltinPicture& strip = vfx::fxbuiltinpicture(vfx::FXBuiltinPictureId::HelpButton);
-  vfx::FXPNGIcon* whole = vfx::FXPNGIcon::decode(getApp(), strip.data, strip.size, vfx::BUILTIN_ICON_CLEAR,
-                                                 FX::IMAGE_KEEP | FX::IMAGE_ALPHACOLOR);
-  if (!whole) return nullptr;
-  const vfx::FXint side = whole->getHeight();
-  helpPicture_ = new FX::FXIcon(getApp(), nullptr, vfx::BUILTIN_ICON_CLEAR,
-                                FX::IMAGE_KEEP | FX::IMAGE_OWNED | FX::IMAGE_ALPHACOLOR, side, side);
-  for (vfx::FXint y = 0; y < side; ++y)
-    for (vfx::FXint x = 0; x < side && x < whole->getWidth(); ++x) helpPicture_->setPixel(x, y, whole->getPixel(x, y));
-  delete whole;
-  if (id()) helpPicture_->create();
+  helpPicture_ = fxbuiltinframe(getApp(), vfx::FXBuiltinPictureId::HelpButton, 0);
+  if (helpPicture_ && id()) helpPicture_->create();
   return helpPicture_;
 }
 
@@ -216,8 +222,9 @@ void FXKOperationDialog::createBannerButtons(vfx::FXuint buttons, vfx::FXuint de
 void FXKOperationDialog::createWhiteButtons(vfx::FXuint buttons, vfx::FXuint defaults) {
   FX::FXWindow* line = nullptr;
   if (buttons & BUTTON_SEPARATOR)
-    line = new FX::FXHorizontalSeparator(outer_, FX::SEPARATOR_LINE | FX::LAYOUT_FILL_X | FX::LAYOUT_SIDE_BOTTOM);
-  bar_ = new FX::FXHorizontalFrame(outer_, FX::LAYOUT_FILL_X | FX::LAYOUT_SIDE_BOTTOM, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
+    line = new FX::FXHorizontalSeparator(outer_, FX::SEPARATOR_LINE | FX::LAYOUT_FILL_X | FX::LAYOUT_BOTTOM);
+  // The outer frame is a column: the bar and its line keep to its bottom.
+  bar_ = new FX::FXHorizontalFrame(outer_, FX::LAYOUT_FILL_X | FX::LAYOUT_BOTTOM, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
   bar_->reparent(outer_, outer_->getFirst());
   if (line) line->reparent(outer_, bar_->getNext());
   bar_->setBackColor(kButtonBarColor);
