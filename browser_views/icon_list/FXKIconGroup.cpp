@@ -421,8 +421,9 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
       break;
     }
     case VIEW_CATEGORY: {
+      // Rows start at the list's cell height, as the layout places them.
       const std::int64_t per = perRow(cw);
-      h = (visibleCount + per - 1) / per * tallest;
+      h = (visibleCount + per - 1) / per * std::max(tallest, cellH);
       break;
     }
     default:
