@@ -3,7 +3,9 @@
 // remembered "do not show again", and the width rules (with screenshots).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "core/common/message_catalogue.h"
 #include "fox_supp/dialogs/FXKMessageBoxImpl.h"
@@ -449,6 +451,42 @@ TEST(MessageBox, ANullOwnerIsTheRootWindowAndAHiddenOwnerGivesWayToTheRoot) {
                      }),
             P::BUTTON_CANCEL);
   delete hidden;
+}
+
+TEST(MessageBox, ShowFromAnotherThreadRunsTheBoxOnTheGuiThreadAndWaits) {
+  Driver driver;
+  bool onGuiThread = false;
+  driver.step = [&](FXKMessageBoxImpl*) {
+    onGuiThread = app().isGuiThread();
+    dialogs_test::pressKeys({"Return"});
+  };
+  std::atomic<bool> done{false};
+  vfx::FXuint answer = 0;
+  app().addTimeout(30, &driver, 1);
+  std::thread worker([&] {
+    answer = FXKMessageBox::show(confirmation());
+    done = true;
+  });
+  EXPECT_TRUE(velmora_test::runUntil([&] { return done.load(); }, 5000000));
+  worker.join();
+  app().removeTimeout(&driver, 1);
+  EXPECT_TRUE(onGuiThread);
+  EXPECT_EQ(answer, P::BUTTON_NO);
+}
+
+TEST(MessageBox, DamagedMarkupShowsWhatTheParserMakesOfIt) {
+  const char16_t* const texts[] = {u"<b>unclosed <a href=", u"</table></b>&#xZZ;&", u"<", u"", u"\u2382\t\n<br><br><br>"};
+  for (const char16_t* text : texts) {
+    P p;
+    p.style = P::KIND_WARNING;
+    p.text = vfx::FXWString(text);
+    EXPECT_EQ(showWith(p,
+                       [](FXKMessageBoxImpl* box) {
+                         EXPECT_GE(box->getWidth(), box->getButtonRow()->getWidth());
+                         dialogs_test::pressKeys({"Return"});
+                       }),
+              P::BUTTON_OK);
+  }
 }
 
 }  // namespace
