@@ -134,8 +134,8 @@ public:
   /// Paints the document into `dc` as the window shows it (document
   /// coordinates moved by the margins and the scroll position).
   void paintDocument(FX::FXDC& dc, const TextRect& windowArea);
-  /// Prints the document on `dc` (a printer's DC).
-  virtual void doPrint(FX::FXDC& dc, const TextRect& page);
+  /// Prints the document on `dc` (a vfx::FXPrintTarget), page by page.
+  virtual void doPrint(FX::FXDC& dc);
 
   long onPaint(FX::FXObject*, FXSelector, void*);
 
@@ -152,6 +152,8 @@ protected:
   /// The plain text of a tooltip record.
   vfx::FXWString tooltipText(const ValueRecord& tooltip);
   void destroyContextMenu();
+  /// Puts the embedded controls' windows below the scroll bars.
+  void lowerControls();
   /// After a width change: when the height the text takes at the new width
   /// is not the height given, the parent lays out again once its own layout
   /// is over (FOX's packers ask a child's height before its width).
