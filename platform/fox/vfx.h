@@ -47,6 +47,7 @@
 #include "platform/fox/FXMainWindow.h"
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
+#include "platform/fox/FXOwningMenuCascade.h"
 #include "platform/fox/fxbuiltinpictures.h"
 
 #endif
