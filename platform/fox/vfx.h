@@ -48,6 +48,7 @@
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
 #include "platform/fox/FXOwningMenuCascade.h"
+#include "platform/fox/fxcursors.h"
 #include "platform/fox/fxbuiltinpictures.h"
 
 #endif

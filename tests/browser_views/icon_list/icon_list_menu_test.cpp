@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconListMenu.h"
+#include "browser_views/icon_list/FXKIconListPictures.h"
 #include "browser_views/icon_list/ViewStyle.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 
@@ -141,6 +142,21 @@ TEST_F(IconListMenuTest, DefaultCaptions) {
       {VIEW_LIST, "List"},   {VIEW_DETAILS, "Details"}, {VIEW_ICONS, "Icons"}, {VIEW_THUMBNAILS, "Tiles"},
       {VIEW_TILES, "Tiles"}, {VIEW_CATEGORY, "Tiles"},  {VIEW_NONE, ""},       {7, ""}};
   for (const auto& c : cases) EXPECT_EQ(menu::defaultStyleCaption(c.first).toUTF8(), c.second) << c.first;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IconListPictures, EachMenuPictureIsASixteenPixelFrame) {
+  for (FX::FXIcon* icon : {IconListPictures::arrangeIcon(&app()), IconListPictures::columnsIcon(&app()),
+                           IconListPictures::refreshIcon(&app())}) {
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getWidth(), 16);
+    EXPECT_EQ(icon->getHeight(), 16);
+  }
+  EXPECT_EQ(IconListPictures::arrangeIcon(&app()), IconListPictures::arrangeIcon(&app()));
+  EXPECT_EQ(IconListPictures::refreshIcon(nullptr), nullptr);
 }
 
 }  // namespace
