@@ -180,12 +180,11 @@ long FXKBrowserView::onRightBtnRelease(FX::FXObject*, FX::FXSelector, void* ptr)
       focusItem(item.get());
     } else {
       FXKBrowser& model = browser();
-      if (!model.isSelected(item.get())) {
-        model.clearList(FXKBrowser::LIST_SELECTION, false);
-        // Nobody was told of the silent clear: the old highlights go.
-        update();
-      }
+      if (!model.isSelected(item.get())) model.clearList(FXKBrowser::LIST_SELECTION, false);
       model.selectSingle(item.get(), true);
+      // The selection may have been emptied without a notice (here, or by
+      // selectSingle in the plain selection mode): the old highlights go.
+      update();
       if ((options & VIEW_SECONDARY) && item->hasChildren()) model.changeSecondaryItem(item.get(), true);
       noteCurrentDiffers();
     }
