@@ -309,6 +309,13 @@ public:
 protected:
   FXKIconList() = default;
 
+  /// Measures the automatic columns and gives them their widths.
+  void sizeColumnsAutomatically();
+  /// Fits the stretchable columns to the viewport.
+  void stretchColumns();
+  /// Places the rename field over the cell it edits.
+  void placeRenameField();
+
   /// Puts a record into force: fonts, colours, cell settings, caption; the
   /// window's back colour follows colour 0.
   void applyViewStyleInfo(const ViewStyleInfo& info);

@@ -50,5 +50,6 @@
 #include "platform/fox/FXOwningMenuCascade.h"
 #include "platform/fox/fxcursors.h"
 #include "platform/fox/fxbuiltinpictures.h"
+#include "platform/fox/fxgrapheme.h"
 
 #endif
