@@ -179,8 +179,15 @@ void FXKIconGroup::create() {
 }
 
 void FXKIconGroup::needsLayout() {
-  for (FXKTerminal* child : getChildren()) child->needsLayout();
+  // A child marked here asks its parent, this group, again: that call has
+  // nothing more to do (the group is marked first).
+  static thread_local const FXKIconGroup* marking = nullptr;
+  if (marking == this) return;
   FXKBrowserViewGroup::needsLayout();
+  const FXKIconGroup* outer = marking;
+  marking = this;
+  for (FXKTerminal* child : getChildren()) child->needsLayout();
+  marking = outer;
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
