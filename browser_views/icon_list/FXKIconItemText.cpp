@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+
+#include <unicode/ustring.h>
 
 
 #include "browser_views/icon_list/ViewStyle.h"
@@ -55,9 +58,19 @@ FXint cutToWidth(const vfx::FXGraphemeCuts& cuts, const Span& span, FXint from, 
 
 // --- Metrics -------------------------------------------------------------------------------------
 
+// Cells measure many short spans: they go to the font as UTF-8 straight
+// from the units, without a string of their own. The spans hold no line
+// feeds (the walks stop at them).
 FXint FXKFontMetrics::textWidth(const char16_t* units, FXint count) const {
   if (!font_ || count <= 0) return 0;
-  return vfx::fxtextwidth(font_, FXWString(units, count));
+  if (!font_->id()) return vfx::fxtextwidth(font_, FXWString(units, count));
+  thread_local std::string utf8;
+  utf8.resize(static_cast<std::size_t>(count) * 3 + 4);
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(&utf8[0], static_cast<int32_t>(utf8.size()), &length, units, count, 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status)) return vfx::fxtextwidth(font_, FXWString(units, count));
+  return font_->getTextWidth(utf8.data(), static_cast<FXuint>(length));
 }
 
 FXint FXKFontMetrics::lineHeight() const { return font_ ? font_->getFontHeight() : 0; }
@@ -166,9 +179,19 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
   if (n == 0) return 0;
   const Span span(text_, metrics);
   const char16_t* units = span.units();
-  const vfx::FXGraphemeCuts cuts(text_);
-  const FXKLineBreaks breaks(text_);
-  const FXint dots = metrics.textWidth(kEllipsis, kEllipsisUnits);
+  // The character boundaries, the break opportunities and the width of the
+  // ellipsis are only made when a line needs them: most cells fit.
+  std::unique_ptr<vfx::FXGraphemeCuts> cutsMade;
+  std::unique_ptr<FXKLineBreaks> breaksMade;
+  FXint dotsMeasured = -1;
+  const auto cutsOf = [&]() -> const vfx::FXGraphemeCuts& {
+    if (!cutsMade) cutsMade = std::make_unique<vfx::FXGraphemeCuts>(text_);
+    return *cutsMade;
+  };
+  const auto dotsWidth = [&] {
+    if (dotsMeasured < 0) dotsMeasured = metrics.textWidth(kEllipsis, kEllipsisUnits);
+    return dotsMeasured;
+  };
   FXint s = 0;
   while (s < n) {
     // A line after a cut does not start with the spaces at the cut.
@@ -181,9 +204,10 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
       while (end < n && !isLineEnd(units[end])) ++end;
       if (end < n) ++end;
     } else {
-      end = breakLine(text_, breaks, s, width, metrics);
+      if (!breaksMade) breaksMade = std::make_unique<FXKLineBreaks>(text_);
+      end = breakLine(text_, *breaksMade, s, width, metrics);
     }
-    if (end <= s) end = cuts.next(s);
+    if (end <= s) end = cutsOf().next(s);
     FXint e = end;
     while (e > s && (isSpace(units[e - 1]) || isLineEnd(units[e - 1]))) --e;
     FXint lw = span.width(s, e);
@@ -191,7 +215,7 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
     if (!last || (lw <= width && end >= n)) {
       FXint next = end;
       if (lw > width) {
-        e = cutToWidth(cuts, span, s, e, width);
+        e = cutToWidth(cutsOf(), span, s, e, width);
         lw = span.width(s, e);
         next = e;
       }
@@ -200,7 +224,8 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
       s = next;
       continue;
     }
-    const FXint cut = e > s ? cutToWidth(cuts, span, s, e, width - dots) : s;
+    const FXint dots = dotsWidth();
+    const FXint cut = e > s ? cutToWidth(cutsOf(), span, s, e, width - dots) : s;
     const FXint cw = span.width(s, cut);
     lines_.push_back({s, cut, cw});
     flags_ |= TRUNCATED;
