@@ -11,6 +11,21 @@ FXDEFMAP(FXKBrowserView) FXKBrowserViewMap[] = {
     FXMAPFUNC(vfx::SEL_DELETED, FXKDocument::ID_VIEW, FXKBrowserView::onModelDeleted),
     FXMAPFUNCS(vfx::SEL_COMMAND, FXKBrowserView::ID_ITEMSELECTED, FXKBrowserView::ID_GROUPDESELECTED,
                FXKBrowserView::onCmdElementChanged),
+    FXMAPFUNC(vfx::SEL_FOCUSIN, 0, FXKBrowserView::onFocusIn),
+    FXMAPFUNC(vfx::SEL_FOCUSOUT, 0, FXKBrowserView::onFocusOut),
+    FXMAPFUNC(vfx::SEL_LEFTBUTTONPRESS, 0, FXKBrowserView::onLeftBtnPress),
+    FXMAPFUNC(vfx::SEL_UPDATE, FXKBrowserView::ID_CURRENTHELP, FXKBrowserView::onUpdCurrentHelp),
+    FXMAPFUNC(vfx::SEL_UPDATE, FXKBrowserView::ID_HELPATPOINT, FXKBrowserView::onUpdHelpAtPoint),
+    FXMAPFUNC(vfx::SEL_QUERY_HELP, 0, FXKBrowserView::onQueryHelp),
+    FXMAPFUNC(vfx::SEL_QUERY_TIP, 0, FXKBrowserView::onQueryTip),
+    FXMAPFUNC(vfx::SEL_RIGHTBUTTONRELEASE, 0, FXKBrowserView::onRightBtnRelease),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKBrowserView::ID_POPUPMENU, FXKBrowserView::onCmdPopupMenu),
+    FXMAPFUNC(vfx::SEL_CLICKED, 0, FXKBrowserView::onClicked),
+    FXMAPFUNC(vfx::SEL_DOUBLECLICKED, 0, FXKBrowserView::onDoubleClicked),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKBrowserView::ID_TOGGLECHECK, FXKBrowserView::onCmdToggleItemCheck),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKBrowserView::ID_TOGGLEGROUPCHECK, FXKBrowserView::onCmdToggleGroupCheck),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKBrowserView::ID_ITEMCHOSEN, FXKBrowserView::onCmdItemChosen),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKBrowserView::ID_GROUPCHOSEN, FXKBrowserView::onCmdGroupChosen),
 };
 FXIMPLEMENT(FXKBrowserView, FXKContainerWindow, FXKBrowserViewMap, ARRAYNUMBER(FXKBrowserViewMap))
 
@@ -282,22 +297,6 @@ FXint FXKBrowserView::getElementCheckState(FXKBrowserViewItem* e) { return e ? g
 bool FXKBrowserView::isItemCheckable(FXKBrowserItem* item) { return browser().isCheckable(item); }
 bool FXKBrowserView::isElementCheckable(FXKBrowserViewItem* e) { return e && isItemCheckable(e->getItem()); }
 
-void FXKBrowserView::ensureVisible(FXKTerminal* element) {
-  if (!element) return;
-  // Scrolls the least that shows the element; one taller than the viewport
-  // ends with its top at the top.
-  vfx::FXPoint32 p{0, 0};
-  element->toWindow(p);
-  const std::int64_t top = p.y, bottom = top + element->getHeight();
-  const std::int64_t view = getViewportHeight();
-  std::int64_t dy = 0;
-  if (top < 0)
-    dy = -top;
-  else if (bottom > view)
-    dy = -std::min(bottom - view, top);
-  if (dy) setPosition(pos_x, vfx::fxclamp32(pos_y + dy));
-}
-
 void FXKBrowserView::recalcAll(bool relayout) {
   recalc();
   if (!relayout) return;
@@ -343,14 +342,6 @@ FXint FXKBrowserView::compareItems(FXKBrowserViewItem*, FXKBrowserViewItem*, FXi
 FXint FXKBrowserView::compareGroups(FXKBrowserViewGroup*, FXKBrowserViewGroup*) { return 0; }
 bool FXKBrowserView::isSorted() { return false; }
 void FXKBrowserView::arrange() {}
-
-void FXKBrowserView::focusItem(FXKBrowserItem* item) {
-  FXKTerminal* e = findElement(item);
-  if (!e) return;
-  if (current_) current_->invalidate();
-  current_ = e;
-  e->invalidate();
-}
 
 FXKBrowserItem* FXKBrowserView::getCurrentContainer() {
   FXKBrowser& model = browser();

@@ -27,12 +27,34 @@ public:
   long onModelInserted(FX::FXObject*, FX::FXSelector, void*);
   long onModelDeleted(FX::FXObject*, FX::FXSelector, void*);
   long onCmdElementChanged(FX::FXObject*, FX::FXSelector, void*);
+  long onFocusIn(FX::FXObject*, FX::FXSelector, void*);
+  long onFocusOut(FX::FXObject*, FX::FXSelector, void*);
+  long onLeftBtnPress(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdCurrentHelp(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdHelpAtPoint(FX::FXObject*, FX::FXSelector, void*);
+  long onQueryHelp(FX::FXObject*, FX::FXSelector, void*);
+  long onQueryTip(FX::FXObject*, FX::FXSelector, void*);
+  long onRightBtnRelease(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdPopupMenu(FX::FXObject*, FX::FXSelector, void*);
+  long onClicked(FX::FXObject*, FX::FXSelector, void*);
+  long onDoubleClicked(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdToggleItemCheck(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdToggleGroupCheck(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdItemChosen(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdGroupChosen(FX::FXObject*, FX::FXSelector, void*);
 
   enum {
+    ID_HELPATPOINT = 30,      /// update: the sender gets the second help of the item at the event's point
+    ID_CURRENTHELP = 31,      /// update: the sender gets the current item's help
+    ID_POPUPMENU = FX::FXWindow::ID_QUERY_MENU,  /// pop up the context menu (data: the event, or null from the keyboard)
+    ID_TOGGLECHECK = 62,      /// toggle the check of the item in data
+    ID_TOGGLEGROUPCHECK = 63, /// toggle the check of the group item of the group in data
     ID_ITEMSELECTED = 64,     /// an item element was added to list 1 (data: the element)
     ID_ITEMDESELECTED,        /// ... removed from it
     ID_GROUPSELECTED,         /// the same for a group
-    ID_GROUPDESELECTED
+    ID_GROUPDESELECTED,
+    ID_ITEMCHOSEN = 68,       /// an item chosen by the mouse (data: the browser item)
+    ID_GROUPCHOSEN = 69       /// a group chosen by the mouse (data: the group)
   };
 
   /// View options (window options).
@@ -46,6 +68,11 @@ public:
   enum : vfx::FXuint {
     VFLAG_SHOWCURRENT = 0x1,   /// make the current element visible after the next layout
     VFLAG_WAITCURSOR = 0x2     /// the wait cursor while rebuilding
+  };
+
+  /// Update flags: what the view noted for the model's next refresh.
+  enum : vfx::FXuint {
+    UPDATE_FOLLOWCURRENT = 0x20   /// the model's current item is not the view's current element
   };
 
   /// Walks the item elements in display order.
@@ -102,7 +129,12 @@ public:
   virtual void updateGroup(FXKBrowserViewGroup* group);
   virtual bool isItemShown(FXKBrowserItem* item);
   virtual void addChildren(FXKBrowserItem* item, bool recurse);
+  /// Selects `item` through the model as the key and modifiers ask.
+  virtual void chooseItem(FXKBrowserItem* item, vfx::FXuint key, vfx::FXuint state);
   virtual bool setContainerItem(FXKBrowserItem* item);
+  /// A new context menu pane for `item` (the background for null), owned by
+  /// the view; null when nothing went into it.
+  virtual FX::FXMenuPane* createMenuPane(FXKBrowserItem* item);
   virtual vfx::FXint compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, vfx::FXint sortKey);
   virtual vfx::FXint compareGroups(FXKBrowserViewGroup* a, FXKBrowserViewGroup* b);
   virtual bool isSorted();
@@ -110,6 +142,9 @@ public:
   /// Makes the element of `item` current.
   virtual void focusItem(FXKBrowserItem* item);
   virtual FXKBrowserItem* getCurrentContainer();
+  /// Moves the focus to `element`: its item (or its group's item) is chosen;
+  /// a group without one becomes current itself.
+  virtual void focusElement(FXKTerminal* element, vfx::FXuint key, vfx::FXuint state);
   virtual FXKBrowserItem* getElementData(FXKTerminal* element);
 
   // --- The library's -------------------------------------------------------
@@ -141,6 +176,7 @@ public:
   FXKBrowserItem* getContainerItem() const { return container_; }
   vfx::FXuint getViewFlags() const { return viewFlags_; }
   void setViewFlags(vfx::FXuint flags) { viewFlags_ = flags; }
+  vfx::FXuint getUpdateFlags() const { return updateFlags_; }
   /// Whether the view is attached to its model (between create and destroy).
   bool isAttached() const { return browser_ && browser_->isAttached(this); }
 
@@ -158,8 +194,26 @@ public:
   /// Sorts the groups, then each group's items, stably.
   void sortItems();
 
+  /// The selectable item element before (after) the current one.
+  ItemIterator previousSelectable();
+  ItemIterator nextSelectable();
+  /// The nearest item element from the current one in a direction
+  /// (FXKTerminal::NAV_LEFT ... NAV_DOWN); the end when there is none.
+  ItemIterator navigate(vfx::FXint direction);
+  ItemIterator findNearest(FXKTerminal* element, vfx::FXint direction);
+  /// The last press event the view handled (its click count and modifier
+  /// state); before the first, a blank event (no clicks, no modifiers).
+  const FX::FXEvent& getPressEvent() const { return pressEvent_; }
+
 protected:
   FXKBrowserView() = default;
+
+  /// Notes (UPDATE_FOLLOWCURRENT) when the model's current item and the
+  /// current element's item differ.
+  void noteCurrentDiffers();
+  /// Shows an element becoming current: scrolled into view now, or after
+  /// the pending layout; repainted.
+  void showElement(FXKTerminal* element);
 
 private:
   void rebuild();
@@ -172,6 +226,8 @@ private:
   FXKBrowserItem* container_ = nullptr;
   FXKBrowserPtr browser_;
   FX::FXMenuPane* menu_ = nullptr;
+  FX::FXEvent pressEvent_{};
+  vfx::FXuint updateFlags_ = 0;
   vfx::FXint sortKey_ = 0;
   vfx::FXint groupKey_ = 0;
   vfx::FXint sortDirection_ = 1;

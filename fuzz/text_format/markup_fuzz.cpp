@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < units.size(); ++i) units[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
   layout->setText(vfx::FXWString(units.data(), static_cast<FXint>(units.size())));
 
-  const vfx::FXWString& text = layout->getText();
+  const vfx::FXWString& text = layout->getBuffer();
   const int length = text.length();
   const auto& objects = layout->getObjects();
   size_t marks = 0;

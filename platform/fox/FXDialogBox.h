@@ -18,6 +18,7 @@ namespace vfx {
 /// leaves these bits of a top window's options unused.
 enum : FXuint {
   DIALOG_FRAMED = 0x04000000,  /// the toolkit's framed-dialog flag; kept in the word, FOX draws no more
+  DIALOG_ROOTOWNED = 0x08000000,  /// owned by the application's root window (no shown window to stay above)
   /// Title bar, close box and border of the toolkit's dialogs.
   DIALOG_STANDARD = FX::DECOR_TITLE | FX::DECOR_CLOSE | FX::DECOR_BORDER | DIALOG_FRAMED,
   /// The bits of a dialog's option word that belong to the toolkit: a dialog

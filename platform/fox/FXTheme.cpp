@@ -105,3 +105,24 @@ void FXTheme::DrawBorder(FX::FXDC& dc, const FX::FXRectangle& dst, const FX::FXI
 }
 
 }  // namespace vfx
+
+namespace vfx {
+
+// The hot colour is laid over the background at a third (banners) or half
+// (plain headers) of its strength, so the caption stays readable on it.
+void FXTheme::DrawElement(FX::FXDC& dc, FXuint element, const FX::FXRectangle& rect, FXColor hot) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  const FXColor fore = dc.getForeground();
+  const FXColor back = dc.getBackground();
+  const bool banner = element == ELEMENT_BANNER_HOT;
+  dc.setForeground(blend(back, hot, 1, banner ? 4 : 3));
+  dc.fillRectangle(rect.x, rect.y, rect.w, rect.h);
+  if (!banner && rect.w > 1 && rect.h > 1) {
+    dc.setForeground(hot);
+    dc.drawRectangle(rect.x, rect.y, rect.w - 1, rect.h - 1);
+  }
+  dc.setForeground(fore);
+  dc.setBackground(back);
+}
+
+}  // namespace vfx

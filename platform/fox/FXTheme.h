@@ -28,6 +28,21 @@ public:
     BORDER_NOCENTER = 0x40   /// leave the middle undrawn, whatever BORDER_CENTER says
   };
 
+  /// Elements the theme draws (DrawElement).
+  enum : FXuint {
+    ELEMENT_BANNER_HOT = 0x80000001,  /// a banner-style group header under the pointer
+    ELEMENT_HEADER_HOT = 0x80000003   /// a plain group header under the pointer or selected
+  };
+
+  /// The style of group headers: 0 plain, 1 banners.
+  FXint getStyle() const { return style_; }
+  void setStyle(FXint style) { style_ = style; }
+
+  /// Draws the highlight of `element` over `rect`: the hot colour `hot`
+  /// blended into the DC's background colour, with a frame in the hot
+  /// colour for plain headers. The DC's colours are left as they were.
+  static void DrawElement(FX::FXDC& dc, FXuint element, const FX::FXRectangle& rect, FXColor hot);
+
   /// Whether windows draw in the flat style.
   bool isFlatStyle() const { return flat_; }
   void setFlatStyle(bool flat) { flat_ = flat; }
@@ -63,6 +78,7 @@ public:
 private:
   bool flat_ = false;
   FXint kind_ = 0;
+  FXint style_ = 0;
 };
 
 }  // namespace vfx

@@ -48,5 +48,6 @@
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
 #include "platform/fox/fxbuiltinpictures.h"
+#include "platform/fox/fxgrapheme.h"
 
 #endif

@@ -288,9 +288,45 @@ public:
   int getPlaceholderCount() const { return placeholders_; }
   static constexpr int kMaxPlaceholders = 65536;
 
+  // --- Hit-testing, selection, text (text_format/layout/) -----------------
+
+  /// The innermost box at a document point, starting at `box`; `box` when
+  /// no child holds the point.
+  TextBox* boxAt(TextBox* box, int x, int y);
+  /// The text range of the innermost box at a point.
+  std::pair<int, int> boxRangeAt(int x, int y);
+  /// The text range of the run at a point ((0, 0) when there is none).
+  std::pair<int, int> runRangeAt(int x, int y);
+  /// The position of the character under a point (not the nearest
+  /// boundary); below the last line the end of the last run.
+  int positionAt(int x, int y);
+  /// The recorded TextState of the style run under a point, or null.
+  const TextState* styleAt(int x, int y);
+
+  bool hasSelection() const { return selectionStart_ != selectionEnd_; }
+  void clearSelection();
+  void selectAll();
+  void selectBoxAt(int x, int y);
+  void selectWordAt(int x, int y);
+  void setCursorAt(int x, int y);
+  void extendSelectionTo(int x, int y);
+  int getSelectionAnchor() const { return selectionAnchor_; }
+
+  /// The plain text of the selection, of the whole document, of [from, to):
+  /// a new line before paragraphs and tables, a blank after cells, a new
+  /// line after paragraphs and rows; blanks and new lines at both ends cut.
+  vfx::FXWString getSelectedText() const;
+  vfx::FXWString getText() const;
+  vfx::FXWString getTextRange(int from, int to) const;
+
+  /// The rectangle of the boxes marked to be scrolled into view; false when
+  /// none is.
+  bool getMakeVisibleRect(TextRect& out) const;
+
   // Interaction state the painter reads; set by the view.
   int selectionStart_ = 0;
   int selectionEnd_ = 0;
+  int selectionAnchor_ = 0;
   void setSelection(int start, int end) { selectionStart_ = start; selectionEnd_ = end; }
   void setFocusEntry(LinkEntry* entry) { focusEntry_ = entry; }
   void setHoveredId(int id) { hoveredId_ = id; }
@@ -308,7 +344,8 @@ public:
   FX::FXApp* getApp() const;
   FXuint getStateFlags() const { return stateFlags_; }
   bool isCreated() const { return stateFlags_ & CREATED; }
-  const vfx::FXWString& getText() const { return text_; }
+  /// The text buffer with the engine's marks.
+  const vfx::FXWString& getBuffer() const { return text_; }
   const vfx::FXWString& getPlainText() const { return plainText_; }
   vfx::FXWString getTitle() const { return plainText_; }
   FX::FXFont* getLayoutFont(int index) const { return fonts_[index]; }

@@ -484,7 +484,9 @@ void FXKTextLayout::placeObjects(TextBox& box, std::map<int, primitive*>::iterat
           h = std::max(innerHeight, 0);
           if (owner.alignment & 0x30) line.bottom = saturate(y);
         }
-        object->setRect(saturate(x - scrollX_), saturate(y - scrollY_), w, h);
+        // A control's window sits in the owner at its document place moved
+        // by the margins and the scroll position.
+        object->setRect(saturate(x - scrollX_ + marginLeft_), saturate(y - scrollY_ + marginTop_), w, h);
         layoutScratch1_ = std::max(layoutScratch1_, saturate(x + w - marginLeft_));
         object->x = saturate(x);
         object->y = saturate(y);

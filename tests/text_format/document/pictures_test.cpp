@@ -203,7 +203,7 @@ TEST_F(Pictures, AnimationsPastTheLimitAreNotMade) {
 TEST_F(Pictures, ResetContentDropsTextRunsAndObjectsButKeepsBoxes) {
   layout.setText(u"a<img src=pic.png>");
   layout.resetContent();
-  EXPECT_TRUE(layout.getText().isEmpty());
+  EXPECT_TRUE(layout.getBuffer().isEmpty());
   EXPECT_TRUE(layout.getObjects().empty());
   EXPECT_TRUE(layout.getLines().empty());
   EXPECT_EQ(layout.getRootBox().firstRun, -1);

@@ -37,7 +37,7 @@ class LayoutInspection {
 public:
   explicit LayoutInspection(const FXKTextLayout& layout) : layout_(&layout) {}
 
-  std::string text() const { return spelled(layout_->getText()); }
+  std::string text() const { return spelled(layout_->getBuffer()); }
   std::string plain() const { return spelled(layout_->getPlainText()); }
 
   /// Every style run as (position, flags & mask).

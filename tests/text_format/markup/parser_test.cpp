@@ -116,13 +116,13 @@ TEST_F(Parser, PlainTextHasOneBlankForEachTagAndMark) {
 
 TEST_F(Parser, DecodedNulIsKeptByLength) {
   LayoutInspection doc = parse(u"a&#00;b");
-  ASSERT_EQ(layout.getText().length(), 3);
-  EXPECT_EQ(layout.getText().charAt(1), 0);
+  ASSERT_EQ(layout.getBuffer().length(), 3);
+  EXPECT_EQ(layout.getBuffer().charAt(1), 0);
 }
 
 TEST_F(Parser, NoEngineMarkComesFromMarkup) {
   parse(u"&#63488;&#63493;&#63496;\uF800\uF800x");
-  for (int i = 0; i < layout.getText().length(); ++i) EXPECT_FALSE(TextMarks::isEngineMark(layout.getText().charAt(i)));
+  for (int i = 0; i < layout.getBuffer().length(); ++i) EXPECT_FALSE(TextMarks::isEngineMark(layout.getBuffer().charAt(i)));
 }
 
 TEST_F(Parser, JustifiedByDefaultSurvivesEveryText) {
@@ -145,7 +145,7 @@ TEST_F(Parser, MarkupPastTheSizeLimitIsDropped) {
   for (int i = 0; i < 1025; ++i) markup.append(chunk.data(), static_cast<int32_t>(chunk.size()));
   EXPECT_FALSE(layout.setText(markup));
   EXPECT_EQ(layout.limitsHit(), FXuint(TEXT_LIMIT_SIZE));
-  EXPECT_EQ(layout.getText().length(), FXKTextLayout::kMaxMarkupUnits);
+  EXPECT_EQ(layout.getBuffer().length(), FXKTextLayout::kMaxMarkupUnits);
   EXPECT_TRUE(layout.setText(u"ok")) << "the next text starts afresh";
   EXPECT_EQ(layout.limitsHit(), 0u);
 }
@@ -166,7 +166,7 @@ TEST_F(Parser, ReferenceDigitsNeverHang) {
   vfx::FXWString markup;
   for (int i = 0; i < 20000; ++i) markup.append(u"&#1");
   EXPECT_TRUE(layout.setText(markup));
-  EXPECT_EQ(layout.getText().length(), 20000 * 3 - 3) << "each cut-off reference is written but the last";
+  EXPECT_EQ(layout.getBuffer().length(), 20000 * 3 - 3) << "each cut-off reference is written but the last";
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(Registry, CodesOfOpenCloseAndSelfClosing) {
 TEST_F(Registry, FindFormatIsExactAndWritesWhatItMisses) {
   EXPECT_NE(layout.findFormat("bold"), nullptr);
   EXPECT_EQ(layout.findFormat("BOLD"), nullptr);
-  EXPECT_EQ(text_test::spelled(layout.getText()), "<BOLD>");
+  EXPECT_EQ(text_test::spelled(layout.getBuffer()), "<BOLD>");
   EXPECT_EQ(layout.getFormat(nullptr), nullptr);
 }
 

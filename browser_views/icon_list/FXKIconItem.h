@@ -1,0 +1,95 @@
+// FXKIconItem: the item element of the icon list.
+//
+// It shows one browser item as cells, one per column (0 the name, the
+// check column 0x7fffffff): each cell has an icon rectangle, a text
+// rectangle, a stack of icons (layer 0 the item's, later layers overlays,
+// each in the three icon sizes) and a text provider chosen from the
+// column's flags. The item lays its cells out and paints them in the list's
+// view style.
+#ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
+#define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "browser_views/icon_list/FXKIconItemText.h"
+#include "browser_views/view/FXKBrowserViewItem.h"
+
+class FXKIconList;
+class FXKIconGroup;
+
+class FXKIconItem : public FXKBrowserViewItem {
+  FXDECLARE(FXKIconItem)
+public:
+  /// One icon layer: the icon in the three sizes (not owned).
+  using IconLayer = std::array<FX::FXIcon*, 3>;
+
+  struct Cell {
+    vfx::FXRect32 iconRect;
+    vfx::FXRect32 textRect;
+    std::unique_ptr<FXKIconItemText> text;
+    std::vector<IconLayer> icons;
+  };
+
+  /// Modes of painting.
+  enum : vfx::FXint {
+    PAINT_DIRECT = 0,      /// on the window
+    PAINT_OFFSCREEN = 1,   /// into an image holding the background behind the item
+    PAINT_HOT = 2          /// into an image holding the highlight bar
+  };
+
+  /// Appended to `group`, showing `item`, which it takes over.
+  FXKIconItem(FXKBrowserViewGroup* group, FXKBrowserItem* item);
+  ~FXKIconItem() override;
+
+  void create() override;
+  vfx::FXint getDefaultWidth() override;
+  vfx::FXint getDefaultHeight(vfx::FXint width) override;
+  void layout() override;
+  void paint(vfx::FXDrawContext& dc, const vfx::FXRect32& rect, vfx::FXRegion32& region) override;
+
+  // --- New operations ---------------------------------------------------------
+
+  /// Makes (or keeps) the cell of `column` for the column's flags.
+  virtual void makeCell(vfx::FXint column);
+  virtual void repaintCell(vfx::FXint column);
+  /// Sets a cell's text; the same text again changes nothing.
+  virtual void setCellText(vfx::FXint column, const vfx::FXWString& text);
+  /// Sets the icon of a layer in one size; null clears it.
+  virtual void setCellIcon(vfx::FXint column, vfx::FXint layer, FX::FXIcon* icon, vfx::FXint size);
+  virtual vfx::FXint getColumnWidth(vfx::FXint column);
+  /// Where the rename field edits `column`, in item coordinates.
+  virtual vfx::FXRect32 getRenameRect(vfx::FXint column);
+  /// The x from which a DETAILS row paints its own background.
+  virtual vfx::FXint getRowStart() const { return 0; }
+  virtual bool getFlag() const { return flag_; }
+  virtual void setFlag(bool flag) { flag_ = flag; }
+  virtual void drawCell(vfx::FXDrawContext& dc, vfx::FXint column, const vfx::FXRect32& rect, vfx::FXint mode);
+  virtual void layoutCell(vfx::FXint column, const vfx::FXRect32& rect);
+  virtual bool usesLargeLayout(FXKIconList* list) const;
+
+  /// The provider's text of a cell; empty when the column has none.
+  static vfx::FXWString getCellText(const FXKIconItem* item, vfx::FXint column);
+  /// Sets the icon of a column's layer 0.
+  void setColumnIcon(vfx::FXint column, FX::FXIcon* icon, vfx::FXint size) { setCellIcon(column, 0, icon, size); }
+  /// The small icon of a column's layer 0, or null.
+  FX::FXIcon* getColumnIcon(vfx::FXint column) const;
+
+  Cell* findCell(vfx::FXint column) const;
+  const std::map<vfx::FXint, std::unique_ptr<Cell>>& getCells() const { return cells_; }
+  FXKIconList* getList() const;
+
+protected:
+  FXKIconItem() = default;
+
+private:
+  void paintDetails(vfx::FXDrawContext& dc, const vfx::FXRect32& rect, vfx::FXint mode, FXColor back);
+  FX::FXIcon* cellIcon(const Cell& cell, std::size_t layer) const;
+
+  std::map<vfx::FXint, std::unique_ptr<Cell>> cells_;
+  bool flag_ = false;
+};
+
+#endif

@@ -1,0 +1,47 @@
+#include "platform/fox/fxgrapheme.h"
+
+#include <algorithm>
+
+namespace vfx {
+
+FXGraphemeCuts::FXGraphemeCuts(const icu::UnicodeString& text) : text_(text) {
+  UErrorCode status = U_ZERO_ERROR;
+  it_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status))
+    it_.reset();
+  else if (it_)
+    it_->setText(text_);
+}
+
+FXGraphemeCuts::~FXGraphemeCuts() = default;
+
+FXint FXGraphemeCuts::floor(FXint pos) const {
+  const FXint n = text_.length();
+  if (pos <= 0) return 0;
+  if (pos >= n) return n;
+  if (it_) {
+    if (it_->isBoundary(pos)) return pos;
+    // ICU moves a position inside a surrogate pair to the pair's start
+    // before it looks back; the boundary after, and the one before that,
+    // are the character's ends.
+    it_->following(pos);
+    const int32_t before = it_->previous();
+    return before == icu::BreakIterator::DONE ? 0 : std::min<FXint>(before, pos);
+  }
+  if (U16_IS_TRAIL(text_.charAt(pos)) && U16_IS_LEAD(text_.charAt(pos - 1))) return pos - 1;
+  return pos;
+}
+
+FXint FXGraphemeCuts::next(FXint pos) const {
+  const FXint n = text_.length();
+  if (pos < 0) pos = 0;
+  if (pos >= n) return n;
+  if (it_) {
+    const int32_t after = it_->following(pos);
+    return after == icu::BreakIterator::DONE ? n : after;
+  }
+  if (pos + 1 < n && U16_IS_LEAD(text_.charAt(pos)) && U16_IS_TRAIL(text_.charAt(pos + 1))) return pos + 2;
+  return pos + 1;
+}
+
+}  // namespace vfx
