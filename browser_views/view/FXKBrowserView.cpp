@@ -32,13 +32,6 @@ FXIMPLEMENT(FXKBrowserView, FXKContainerWindow, FXKBrowserViewMap, ARRAYNUMBER(F
 using vfx::FXint;
 using vfx::FXuint;
 
-namespace {
-
-FXKBrowserViewGroup* asGroup(FXKTerminal* e) { return dynamic_cast<FXKBrowserViewGroup*>(e); }
-FXKBrowserViewItem* asItem(FXKTerminal* e) { return dynamic_cast<FXKBrowserViewItem*>(e); }
-
-}  // namespace
-
 // --- Model notices ------------------------------------------------------------------
 
 long FXKBrowserView::onModelRefresh(FX::FXObject*, FX::FXSelector, void* ptr) {
@@ -48,9 +41,9 @@ long FXKBrowserView::onModelRefresh(FX::FXObject*, FX::FXSelector, void* ptr) {
 
 long FXKBrowserView::onModelChanged(FX::FXObject*, FX::FXSelector, void* ptr) {
   FXKTerminal* e = findElement(static_cast<FXKBrowserItem*>(ptr));
-  if (auto* item = asItem(e))
+  if (auto* item = asViewItem(e))
     updateItemElement(item);
-  else if (auto* group = asGroup(e))
+  else if (auto* group = asViewGroup(e))
     updateGroup(group);
   if (e) e->invalidate();
   return 0;
@@ -69,7 +62,7 @@ long FXKBrowserView::listNotice(FXKBrowserItem* item, FXuint itemCommand, FXuint
   if (!e) return 0;
   // A check came or went (list 1): the element's command; else a repaint.
   if (browser().getLastChange().list == FXKBrowser::LIST_CHECKED)
-    return handle(this, FXSEL(vfx::SEL_COMMAND, asGroup(e) ? groupCommand : itemCommand), e);
+    return handle(this, FXSEL(vfx::SEL_COMMAND, asViewGroup(e) ? groupCommand : itemCommand), e);
   e->invalidate();
   return 0;
 }
@@ -175,9 +168,9 @@ void FXKBrowserView::refresh(FXuint flags) {
     if (current && !(data && data->isSame(current))) focusItem(current);
   }
   if (!rebuilt && (flags & FXKBrowser::REFRESH_OUTER) && current_) {
-    if (auto* group = asGroup(current_))
+    if (auto* group = asViewGroup(current_))
       updateGroup(group);
-    else if (auto* item = asItem(current_))
+    else if (auto* item = asViewItem(current_))
       updateItemElement(item);
     current_->invalidate();
   }
@@ -354,8 +347,8 @@ FXKBrowserItem* FXKBrowserView::getCurrentContainer() {
 }
 
 FXKBrowserItem* FXKBrowserView::getElementData(FXKTerminal* element) {
-  if (auto* item = asItem(element)) return item->getItem();
-  if (auto* group = asGroup(element)) return group->getGroupItem();
+  if (auto* item = asViewItem(element)) return item->getItem();
+  if (auto* group = asViewGroup(element)) return group->getGroupItem();
   return nullptr;
 }
 
@@ -369,8 +362,8 @@ void FXKBrowserView::setSortOrder(FXint sortKey, FXint direction) {
 bool FXKBrowserView::isEmpty() const { return begin().atEnd(); }
 
 FXKBrowserViewGroup* FXKBrowserView::getCurrentGroup() const {
-  if (auto* group = asGroup(current_)) return group;
-  return current_ ? asGroup(current_->getParent()) : nullptr;
+  if (auto* group = asViewGroup(current_)) return group;
+  return current_ ? asViewGroup(current_->getParent()) : nullptr;
 }
 
 FXKBrowserItem* FXKBrowserView::getCurrentData() { return current_ ? getElementData(current_) : nullptr; }
@@ -400,7 +393,7 @@ FXKTerminal* FXKBrowserView::findElement(const FXKBrowserItem* item) const {
 
 FXKBrowserViewGroup* FXKBrowserView::findGroupByKey(FXint key) const {
   for (FXKTerminal* g : getRoot().getChildren())
-    if (auto* group = asGroup(g))
+    if (auto* group = asViewGroup(g))
       if (group->getKey() == key) return group;
   return nullptr;
 }
@@ -408,7 +401,7 @@ FXKBrowserViewGroup* FXKBrowserView::findGroupByKey(FXint key) const {
 FXKBrowserViewGroup* FXKBrowserView::findGroupByItem(const FXKBrowserItem* item) const {
   if (!item) return nullptr;
   for (FXKTerminal* g : getRoot().getChildren())
-    if (auto* group = asGroup(g))
+    if (auto* group = asViewGroup(g))
       if (group->getGroupItem() && group->getGroupItem()->isSame(item)) return group;
   return nullptr;
 }

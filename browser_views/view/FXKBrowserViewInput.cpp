@@ -12,13 +12,6 @@
 using vfx::FXint;
 using vfx::FXuint;
 
-namespace {
-
-FXKBrowserViewGroup* asGroup(FXKTerminal* e) { return dynamic_cast<FXKBrowserViewGroup*>(e); }
-FXKBrowserViewItem* asItem(FXKTerminal* e) { return dynamic_cast<FXKBrowserViewItem*>(e); }
-
-}  // namespace
-
 // --- Focus -----------------------------------------------------------------------------
 
 long FXKBrowserView::onFocusIn(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
@@ -36,13 +29,14 @@ long FXKBrowserView::onFocusOut(FX::FXObject* sender, FX::FXSelector sel, void* 
 
 long FXKBrowserView::onLeftBtnPress(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;   // not on the screen: nothing was pressed
   flags &= ~FLAG_TIP;
   handle(this, FXSEL(vfx::SEL_FOCUS_SELF, 0), ptr);
   if (!isEnabled() || (options & VIEW_NOSELECT) || !event) return 1;
   pressEvent_ = *event;
   FXKTerminal* hit = getNodeAt(event->win_x, event->win_y);
-  if (auto* item = asItem(hit)) return handle(this, FXSEL(vfx::SEL_COMMAND, ID_ITEMCHOSEN), item->getItem());
-  if (auto* group = asGroup(hit)) return handle(this, FXSEL(vfx::SEL_COMMAND, ID_GROUPCHOSEN), group);
+  if (auto* item = asViewItem(hit)) return handle(this, FXSEL(vfx::SEL_COMMAND, ID_ITEMCHOSEN), item->getItem());
+  if (auto* group = asViewGroup(hit)) return handle(this, FXSEL(vfx::SEL_COMMAND, ID_GROUPCHOSEN), group);
   if (FXKBrowserItem* data = getCurrentData()) {
     // The model's notice may delete the current element with its item.
     std::unique_ptr<FXKBrowserItem> kept(data->clone());
@@ -134,11 +128,11 @@ void FXKBrowserView::showElement(FXKTerminal* element) {
 
 void FXKBrowserView::focusElement(FXKTerminal* element, FXuint key, FXuint state) {
   if (!element) return;
-  if (auto* item = asItem(element)) {
+  if (auto* item = asViewItem(element)) {
     chooseItem(item->getItem(), key, state);
     return;
   }
-  auto* group = asGroup(element);
+  auto* group = asViewGroup(element);
   if (!group) return;
   if (group->getGroupItem()) {
     chooseItem(group->getGroupItem(), key, state);
@@ -169,6 +163,7 @@ void FXKBrowserView::ensureVisible(FXKTerminal* element) {
 
 long FXKBrowserView::onRightBtnRelease(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;
   flags &= ~FLAG_TIP;
   handle(this, FXSEL(vfx::SEL_FOCUS_SELF, 0), ptr);
   if (!isEnabled()) return 0;
@@ -194,6 +189,7 @@ long FXKBrowserView::onRightBtnRelease(FX::FXObject*, FX::FXSelector, void* ptr)
 
 long FXKBrowserView::onCmdPopupMenu(FX::FXObject*, FX::FXSelector, void* ptr) {
   auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!id()) return 0;
   std::unique_ptr<FXKBrowserItem> item;
   FXint x = 0, y = 0;
   if (event) {

@@ -64,4 +64,9 @@ private:
   FXKBrowserItem* groupItem_ = nullptr;
 };
 
+/// The element as an item element, or null.
+inline FXKBrowserViewItem* asViewItem(FXKTerminal* element) { return dynamic_cast<FXKBrowserViewItem*>(element); }
+/// The element as a group, or null.
+inline FXKBrowserViewGroup* asViewGroup(FXKTerminal* element) { return dynamic_cast<FXKBrowserViewGroup*>(element); }
+
 #endif

@@ -4,15 +4,9 @@
 
 using vfx::FXint;
 
-namespace {
-
-FXKBrowserViewItem* asItem(FXKTerminal* e) { return dynamic_cast<FXKBrowserViewItem*>(e); }
-
-}  // namespace
-
 FXKBrowserView::ItemIterator FXKBrowserView::previousSelectable() {
   if (isEmpty()) return end();
-  FXKBrowserViewItem* item = asItem(current_);
+  FXKBrowserViewItem* item = asViewItem(current_);
   ItemIterator it = item ? findElementIterator(item) : end();
   const ItemIterator first = begin();
   if (it == first) return it;
@@ -26,7 +20,7 @@ FXKBrowserView::ItemIterator FXKBrowserView::previousSelectable() {
 FXKBrowserView::ItemIterator FXKBrowserView::nextSelectable() {
   if (isEmpty()) return end();
   if (!current_) return begin();
-  FXKBrowserViewItem* item = asItem(current_);
+  FXKBrowserViewItem* item = asViewItem(current_);
   if (!item) return end();
   ItemIterator it = findElementIterator(item);
   if (it.atEnd()) return end();

@@ -1,6 +1,7 @@
 #include "text_format/document/FXKTextLayout.h"
 
 #include "fox_supp/verb_processor/sync/FXKVerbProcessor.h"
+#include "text_format/document/objects/RetiredWindows.h"
 #include "text_format/document/objects/FXKTextLayoutPrimitive.h"
 #include "text_format/markup/TagRegistry.h"
 
@@ -40,6 +41,7 @@ FXKTextLayout::FXKTextLayout(FX::FXWindow* owner, FXuint options) : owner_(owner
 FXKTextLayout::~FXKTextLayout() {
   text_.remove();
   releasePrimitives();
+  retired_.reset();
   releaseNamedValues();
   deleteImageCache();
 }
@@ -124,6 +126,10 @@ void FXKTextLayout::clear() {
   currentLink_ = 0;
   focusEntry_ = nullptr;
   focusedBox_ = savedFocus_ = nullptr;
+  hoveredBox_ = nullptr;
+  hoveredId_ = -1;
+  boxIndexValid_ = false;
+  boxIndex_.clear();
   makeVisibleFirst_ = makeVisibleLast_ = nullptr;
   visibleRect_ = TextRect();
   iconSource_.remove();
@@ -161,6 +167,13 @@ void FXKTextLayout::releasePrimitives() {
     delete object;
   }
 }
+
+void FXKTextLayout::retireWindow(FX::FXWindow* window) {
+  if (!retired_) retired_ = std::make_unique<RetiredWindows>();
+  retired_->retire(window);
+}
+
+size_t FXKTextLayout::getRetiredWindowCount() const { return retired_ ? retired_->count() : 0; }
 
 void FXKTextLayout::detachPrimitive(primitive* object) {
   for (auto it = objects_.begin(); it != objects_.end(); ++it)

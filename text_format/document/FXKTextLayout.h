@@ -39,6 +39,7 @@
 #include "text_format/markup/FormatContext.h"
 
 class FXKTextFormat;
+class RetiredWindows;
 #include "text_format/document/StyleClass.h"
 
 /// The limits of one document (setText answers false when one cut
@@ -127,6 +128,11 @@ public:
   void invalidateLayout();
   /// Destroys every embedded object.
   void releasePrimitives();
+  /// Hides the window of a released control and deletes it once the
+  /// current event is over (its own handler may be running).
+  void retireWindow(FX::FXWindow* window);
+  /// How many released windows wait to be deleted.
+  size_t getRetiredWindowCount() const;
   /// Takes `object` out of the object map without deleting it.
   void detachPrimitive(primitive* object);
   /// Resets the formatting to the document's defaults (style runs emptied,
@@ -323,6 +329,54 @@ public:
   /// none is.
   bool getMakeVisibleRect(TextRect& out) const;
 
+  // --- Focus, hover and links (text_format/layout/) ------------------------
+
+  /// Codes of moveFocus.
+  enum : int { FOCUS_NEXT = 1, FOCUS_PREVIOUS = 2, FOCUS_SAVED = 3 };
+  /// Direction bits of the arrow keys.
+  enum : FXuint { DIRECTION_UP = 1, DIRECTION_LEFT = 2, DIRECTION_RIGHT = 4, DIRECTION_DOWN = 8 };
+
+  /// The first anchor named `name`, or null.
+  const LinkEntry* findAnchor(const vfx::FXWString& name) const;
+  /// The first link entry whose first box has `boxId`, or null.
+  LinkEntry* findFocusEntry(int boxId);
+  /// The first box with `id` in depth-first order below `start` (the root
+  /// when null); null for -1 or an id no box has.
+  TextBox* findBox(int id, TextBox* start = nullptr);
+  /// The union of the boxes of a link entry; false without boxes.
+  bool getEntryRect(const LinkEntry* entry, TextRect& out);
+  /// The rectangle of the focused link; false when nothing has the focus.
+  bool getFocusRect(TextRect& out);
+  void setFocusBox(TextBox* box);
+  /// Turns every highlight off and repaints.
+  void clearFocus();
+  /// Tab (FOCUS_NEXT), Shift+Tab (FOCUS_PREVIOUS) or FOCUS_SAVED; answers
+  /// the box that has the focus now (null also for an inline link).
+  TextBox* moveFocus(int code);
+  bool moveEntryFocus(int code, LinkEntry* candidate);
+  /// The first box of the nearest link in `direction` from `box`, looking
+  /// at overlap classes from `level` down; null when there is none.
+  TextBox* findNearestEntry(TextBox* box, FXuint direction, int level);
+  TextBox* focusInDirection(FXuint direction, int count);
+  /// Where `a` lies as seen from `c`, in direction bits (16: the same place).
+  static FXuint rectRelation(const TextRect& a, const TextRect& c);
+
+  /// Updates the hover for the pointer at a point (-1, -1: the pointer
+  /// left); true over a link.
+  bool hoverAt(int x, int y);
+  /// The link's TextState under a point, or null.
+  const TextState* linkAt(int x, int y);
+  /// The tooltip record under a point, or null.
+  ValueRecord* tooltipAt(int x, int y);
+  /// The outermost enabled-link box at a point, or null.
+  TextBox* enabledLinkBoxAt(int x, int y);
+  int getHoveredId() const { return hoveredId_; }
+  TextBox* getSavedFocus() const { return savedFocus_; }
+
+  FX::FXObject* getVerbTarget();
+  long executeVerb(const vfx::FXWString& name);
+  unsigned getVerbId(const vfx::FXWString& name);
+
   // Interaction state the painter reads; set by the view.
   int selectionStart_ = 0;
   int selectionEnd_ = 0;
@@ -476,6 +530,18 @@ protected:
   std::uint64_t cachedPixels_ = 0;
   TextRect waterRect_;
   int placeholders_ = 0;
+  std::unique_ptr<RetiredWindows> retired_;
+  /// The boxes by id, the first of each id in depth-first order; rebuilt
+  /// when the tree changed.
+  std::vector<TextBox*> boxIndex_;
+  bool boxIndexValid_ = false;
+  /// The state of the innermost found by linkAt/tooltipAt.
+  const TextState* linkOrTooltipAt(int x, int y, FXuint a, FXuint b);
+  /// Highlights `box` and its subtree (on) or turns the highlight off.
+  void highlightTree(TextBox* box, bool on, int depth = 0);
+  /// Turns the highlight off around the focused box and repaints it.
+  void unhighlightFocused();
+  void endHover();
   /// Whether the runs were measured again in this pass (no line is reused).
   bool runsRemeasured_ = true;
 

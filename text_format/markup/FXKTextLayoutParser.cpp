@@ -346,6 +346,7 @@ void FXKTextLayout::finishText() {
   buildBoxRuns(rootBox_);
   hoveredId_ = -1;
   hoveredBox_ = nullptr;
+  boxIndexValid_ = false;
   stateFlags_ |= CHANGED;
 }
 

@@ -4,7 +4,28 @@
 
 FXDEFMAP(FXKTextView) FXKTextViewMap[] = {
     FXMAPFUNC(vfx::SEL_PAINT, 0, FXKTextView::onPaint),
+    FXMAPFUNC(vfx::SEL_MOTION, 0, FXKTextView::onMotion),
+    FXMAPFUNC(vfx::SEL_LEAVE, 0, FXKTextView::onLeave),
+    FXMAPFUNC(vfx::SEL_FOCUSIN, 0, FXKTextView::onFocusIn),
+    FXMAPFUNC(vfx::SEL_FOCUSOUT, 0, FXKTextView::onFocusOut),
+    FXMAPFUNC(vfx::SEL_LEFTBUTTONPRESS, 0, FXKTextView::onLeftBtnPress),
+    FXMAPFUNC(vfx::SEL_LEFTBUTTONRELEASE, 0, FXKTextView::onLeftBtnRelease),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKTextView::ID_ANCHOR, FXKTextView::onCmdAnchor),
+    FXMAPFUNC(vfx::SEL_KEYPRESS, 0, FXKTextView::onKeyPress),
+    FXMAPFUNC(vfx::SEL_KEYRELEASE, 0, FXKTextView::onKeyRelease),
+    FXMAPFUNC(vfx::SEL_KEYPRESS, FX::FXWindow::ID_HOTKEY, FXKTextView::onShellKeyPress),
+    FXMAPFUNC(vfx::SEL_KEYRELEASE, FX::FXWindow::ID_HOTKEY, FXKTextView::onShellKeyRelease),
     FXMAPFUNC(vfx::SEL_SETTINGCHANGED, 0, FXKTextView::onSettingChanged),
+    FXMAPFUNC(vfx::SEL_QUERY_TIP, 0, FXKTextView::onQueryTip),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKTextView::ID_COPY, FXKTextView::onCmdCopy),
+    FXMAPFUNC(vfx::SEL_CLIPBOARD_LOST, 0, FXKTextView::onClipboardLost),
+    FXMAPFUNC(vfx::SEL_CLIPBOARD_REQUEST, 0, FXKTextView::onClipboardRequest),
+    FXMAPFUNC(vfx::SEL_SELECTION_REQUEST, 0, FXKTextView::onSelectionRequest),
+    FXMAPFUNC(vfx::SEL_UNGRABBED, 0, FXKTextView::onUngrabbed),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKTextView::ID_SELECT_ALL, FXKTextView::onCmdSelectAll),
+    FXMAPFUNC(vfx::SEL_TIMEOUT, FX::FXWindow::ID_AUTOSCROLL, FXKTextView::onAutoScroll),
+    FXMAPFUNC(vfx::SEL_RIGHTBUTTONPRESS, 0, FXKTextView::onRightBtnPress),
+    FXMAPFUNC(vfx::SEL_COMMAND, FXKTextView::ID_COPY_ALL, FXKTextView::onCmdCopyAll),
     FXMAPFUNC(vfx::SEL_CHORE, FXKTextView::ID_HEIGHT_CHANGED, FXKTextView::onChoreHeight),
 };
 
@@ -308,14 +329,3 @@ long FXKTextView::onSettingChanged(FX::FXObject* sender, FXSelector sel, void* p
 
 void FXKTextView::destroyContextMenu() { contextMenu_.reset(); }
 
-bool FXKTextView::selectable() const { return (options & TEXTVIEW_SELECTABLE) != 0; }
-
-void FXKTextView::applySelectionRule() {
-  static FX::FXDragType types[] = {FX::FXWindow::stringType};
-  if (!layout_) return;
-  if (layout_->hasSelection() && selectable()) {
-    if (!hasSelection()) acquireSelection(types, 1);
-  } else if (hasSelection()) {
-    releaseSelection();
-  }
-}

@@ -63,7 +63,6 @@ public:
     ID_COPY,                                /// Copy the selection to the clipboard
     ID_COPY_ALL,                            /// Copy the whole document to the clipboard
     ID_SELECT_ALL,                          /// Select the whole document
-    ID_SHELL_KEY,                           /// A key event handed on to the shell window
     ID_HEIGHT_CHANGED,                      /// Chore: the height for the new width differs; lay the parent out again
     ID_LAST
   };
@@ -145,10 +144,13 @@ protected:
   void moveContents(FXint x, FXint y) override;
   /// Acquires or releases the primary selection as the layout's selection says.
   void applySelectionRule();
-  /// Runs the link text `url` of a link with `verbs` (may be null): the
-  /// verb processor, else the target's command, else ID_ANCHOR. False when
-  /// nothing handled it. `alive` turns false when the view was destroyed.
-  long runLink(const vfx::FXWString& url, const std::shared_ptr<Verbs::FXKVerbProcessor>& verbs);
+  /// Runs the link text `url` of a link with `verbs` (may be null):
+  /// activateLink (with `activateFirst`), the verb processor, else the
+  /// target's command, else ID_ANCHOR; 0 when nothing handled it.
+  long runLink(const vfx::FXWString& url, const std::shared_ptr<Verbs::FXKVerbProcessor>& verbs,
+               bool activateFirst = true);
+  /// The plain text of a tooltip record.
+  vfx::FXWString tooltipText(const ValueRecord& tooltip);
   void destroyContextMenu();
   /// After a width change: when the height the text takes at the new width
   /// is not the height given, the parent lays out again once its own layout
@@ -156,6 +158,10 @@ protected:
   void noteWidthChange(FXint w, FXint h);
   /// Whether mouse and key selection is on.
   bool selectable() const;
+  /// The hand over links, else the arrow.
+  void setPointerCursor(bool link);
+  /// Scrolls the focused link into view; false when nothing has the focus.
+  bool scrollFocusIntoView();
 
   std::unique_ptr<FXKTextLayoutView> layout_;
   int textWidth_ = 0;

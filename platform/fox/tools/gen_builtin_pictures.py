@@ -2,7 +2,11 @@
 """Draws the layer's built-in pictures and writes them as PNG bytes into
 fxbuiltinpictures_data.cpp (run from the tree's root; no imaging library
 needed). Icons lie on opaque black, the colour their loader makes clear."""
-import math, struct, zlib
+import os, sys
+import math
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngbytes import byte_array, png  # noqa: E402
 
 BLACK = (0, 0, 0)
 FACE = (212, 208, 200)  # the library's base colour, behind the clock
@@ -13,14 +17,6 @@ GLYPHS = {
     '?': ["01110", "10001", "00001", "00110", "00100", "00000", "00100"],
     '!': ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
 }
-
-
-def png(width, height, pixels):
-    rows = b''.join(b'\0' + bytes(c for p in pixels[y * width:(y + 1) * width] for c in p) for y in range(height))
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
-            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
 
 class Canvas:
@@ -126,10 +122,7 @@ out = ["// Written by platform/fox/tools/gen_builtin_pictures.py; do not edit.",
        '#include "platform/fox/fxbuiltinpictures.h"', "", "namespace vfx {", "", "namespace {", ""]
 for name, canvas in PICTURES:
     data = png(canvas.w, canvas.h, canvas.px)
-    out.append("const unsigned char k_%s[] = {" % name)
-    for i in range(0, len(data), 16):
-        out.append("    " + ", ".join("0x%02x" % b for b in data[i:i + 16]) + ",")
-    out.append("};")
+    out += byte_array("k_" + name, data)
 out += ["", "}  // namespace", "", "const FXBuiltinPicture& fxbuiltinpicture(FXBuiltinPictureId id) {",
         "  static const FXBuiltinPicture pictures[] = {"]
 for name, canvas in PICTURES:

@@ -3,17 +3,12 @@
 and writes them as PNG bytes into fxlistpictures_data.cpp (run from the
 tree's root; no imaging library needed). RGBA, so that views may draw them by
 alpha over their own background."""
-import struct, zlib
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngbytes import byte_array, png  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
-
-
-def png(width, height, pixels):
-    rows = b''.join(b'\0' + bytes(c for p in pixels[y * width:(y + 1) * width] for c in p) for y in range(height))
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)) +
-            chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
 
 
 class Canvas:
@@ -85,10 +80,7 @@ out = ["// Written by platform/fox/tools/gen_list_pictures.py; do not edit.",
        '#include "platform/fox/fxlistpictures.h"', "", "namespace vfx {", "", "namespace {", ""]
 for name, canvas in PICTURES:
     data = png(canvas.w, canvas.h, canvas.px)
-    out.append("const unsigned char k_%s[] = {" % name)
-    for i in range(0, len(data), 16):
-        out.append("    " + ", ".join("0x%02x" % b for b in data[i:i + 16]) + ",")
-    out.append("};")
+    out += byte_array("k_" + name, data)
 out += ["", "}  // namespace", ""]
 for name, canvas in PICTURES:
     out.append("const FXBuiltinPicture %s = {k_%s, sizeof k_%s, %d, %d};" % (name, name, name, canvas.w, canvas.h))

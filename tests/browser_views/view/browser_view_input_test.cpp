@@ -5,8 +5,11 @@
 // the view with real X input: a double click, the status line and a tip.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browser_views/view/FXKBrowserView.h"
@@ -22,6 +25,18 @@ using browser_test::RecordingTarget;
 using browser_test::TreeModel;
 using velmora_test::app;
 using velmora_test::runUntil;
+
+// Steps the loop until `done` holds or `seconds` have passed: what the X
+// server sends back takes its time on a busy machine.
+bool waitFor(const std::function<bool()>& done, double seconds = 10) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    runUntil(done, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 // A model with help texts, whose item "locked" may not be selected.
 class HelpModel : public TreeModel {
@@ -166,12 +181,24 @@ TEST_F(BrowserViewInput, PressesDoNothingOnADisabledOrBrowseOnlyView) {
   EXPECT_EQ(view->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 1);
   EXPECT_TRUE(selection().empty());
   view->enable();
-  view->setLayoutHints(view->getLayoutHints());
   auto* browseOnly = new InputView(main, model.get(), FXKBrowserView::VIEW_NOSELECT);
   browseOnly->setTarget(&target);
+  browseOnly->create();
   EXPECT_EQ(browseOnly->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 1);
   EXPECT_TRUE(selection().empty());
   EXPECT_TRUE(target.messages.empty());
+}
+
+TEST_F(BrowserViewInput, EventsOnAViewNotOnTheScreenDoNothing) {
+  auto* offscreen = new InputView(main, model.get());
+  offscreen->setTarget(&target);
+  FX::FXEvent e = press(10, 5);
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &e), 0);
+  e.type = vfx::SEL_RIGHTBUTTONRELEASE;
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_RIGHTBUTTONRELEASE, 0), &e), 0);
+  EXPECT_EQ(offscreen->handle(nullptr, FXSEL(vfx::SEL_COMMAND, FXKBrowserView::ID_POPUPMENU), nullptr), 0);
+  EXPECT_TRUE(selection().empty());
+  EXPECT_TRUE(got.empty());
 }
 
 TEST_F(BrowserViewInput, ClicksToggleChecksWhenTheModelSaysSo) {
@@ -239,7 +266,7 @@ TEST_F(BrowserViewInput, TheRightReleaseSelectsAndAsksForTheMenu) {
     if (c.y == 65) EXPECT_EQ(view->getCurrentElement(), element("locked"));
     if (c.y < 80 && c.mode == FXKBrowser::MODE_SELECT && c.y != 65) {
       // The silently dropped highlights are painted again.
-      runUntil([&] { return !view->painted.empty() && !app().peekEvent(); }, 20000);
+      waitFor([&] { return !view->painted.empty() && !app().peekEvent(); });
       bool covered = false;
       for (const vfx::FXRect32& r : view->painted) covered |= r.y <= 0 && r.y + r.h >= 60;
       EXPECT_TRUE(covered);
@@ -449,7 +476,7 @@ TEST_F(BrowserViewRealInput, ARealDoubleClickReachesTheTarget) {
   pointAt(20, 25);
   click();
   click();
-  ASSERT_TRUE(runUntil([&] { return !targetGot(vfx::SEL_DOUBLECLICKED).empty(); }, 200000));
+  ASSERT_TRUE(waitFor([&] { return !targetGot(vfx::SEL_DOUBLECLICKED).empty(); }));
   EXPECT_EQ(targetGot(vfx::SEL_DOUBLECLICKED), (std::vector<std::string>{"b"}));
   EXPECT_EQ(targetGot(vfx::SEL_CLICKED), (std::vector<std::string>{"b"}));
   EXPECT_EQ(selection(), (std::vector<std::string>{"b"}));
@@ -458,7 +485,7 @@ TEST_F(BrowserViewRealInput, ARealDoubleClickReachesTheTarget) {
 TEST_F(BrowserViewRealInput, TheStatusLineShowsTheCurrentItemsHelp) {
   pointAt(20, 45);
   click();
-  ASSERT_TRUE(runUntil([&] { return status->getText() == "help of c"; }, 200000)) << status->getText().text();
+  ASSERT_TRUE(waitFor([&] { return status->getText() == "help of c"; })) << status->getText().text();
 }
 
 TEST_F(BrowserViewRealInput, ATipShowsTheSecondHelpOfTheItemUnderThePointer) {
@@ -466,7 +493,7 @@ TEST_F(BrowserViewRealInput, ATipShowsTheSecondHelpOfTheItemUnderThePointer) {
   tip->create();
   pointAt(30, 65);
   pointAt(31, 66);
-  EXPECT_TRUE(runUntil([&] { return tip->shown() && tip->getText() == "tip of locked"; }, 2000000))
+  EXPECT_TRUE(waitFor([&] { return tip->shown() && tip->getText() == "tip of locked"; }))
       << tip->getText().text();
   delete tip;
 }

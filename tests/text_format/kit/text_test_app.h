@@ -9,6 +9,7 @@
 #define TESTS_TEXT_FORMAT_KIT_TEXT_TEST_APP_H
 
 #include <memory>
+#include <vector>
 
 #include "platform/fox/vfx.h"
 #include "tests/platform/fox/fox_test_loop.h"
@@ -35,7 +36,14 @@ public:
     setWindowTextColor(vfx::FXStockColor(kWindowTextColour));
   }
 
+  /// Records the request instead of showing help.
+  bool handleHelpRequest(const vfx::FXAppBase::showHelpParams& params) override {
+    helpRequests.push_back(params);
+    return true;
+  }
+
   std::unique_ptr<FakeFont> fonts[4];
+  std::vector<vfx::FXAppBase::showHelpParams> helpRequests;
 };
 
 inline TextTestApp*& appSlot() {

@@ -59,7 +59,7 @@ int VerticalPad::getHeight() const {
   return pad;
 }
 
-Control::~Control() { delete window; }
+Control::~Control() { destroyResources(); }
 
 int Control::getNaturalWidth() { return window ? window->getDefaultWidth() : 0; }
 
@@ -76,9 +76,14 @@ void Control::createResources() {
 
 void Control::destroyResources() {
   if (!window) return;
-  window->destroy();
-  delete window;
+  FX::FXWindow* gone = window;
   window = nullptr;
+  if (layout) {
+    layout->retireWindow(gone);
+  } else {
+    gone->destroy();
+    delete gone;
+  }
 }
 
 void Control::setRect(int nx, int ny, int nw, int nh) {

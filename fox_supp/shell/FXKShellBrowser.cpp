@@ -1,0 +1,128 @@
+#include "fox_supp/shell/FXKShellBrowser.h"
+
+#include "fox_supp/shell/FXKShellWindow.h"
+
+// The base's handler gives the sender the current item's help.
+FXDEFMAP(FXKShellBrowser) FXKShellBrowserMap[] = {
+    FXMAPFUNC(vfx::SEL_UPDATE, FXKBrowser::ID_QUERYHELP, FXKBrowser::onUpdHelp),
+};
+FXIMPLEMENT_ABSTRACT(FXKShellBrowser, FXKBrowser, FXKShellBrowserMap, ARRAYNUMBER(FXKShellBrowserMap))
+
+namespace {
+
+const FXKShellBrowserItem* shellItem(const FXKBrowserItem* item) {
+  return dynamic_cast<const FXKShellBrowserItem*>(item);
+}
+
+}  // namespace
+
+FXKShellBrowser::FXKShellBrowser(FXKShellWindow* w) : FXKBrowser(w ? w->getApp() : nullptr), window(w) {}
+
+FXKShellBrowser::~FXKShellBrowser() = default;
+
+vfx::FXint FXKShellBrowser::windowIconSize(vfx::FXint size) {
+  switch (size) {
+    case 1:
+      return ITEMICON_LARGE;
+    case 2:
+      return ITEMICON_EXTRA;
+    default:
+      return ITEMICON_SMALL;
+  }
+}
+
+FXKBrowserItem* FXKShellBrowser::getOuterCounterpart(const FXKBrowserItem* item) const {
+  const FXKShellBrowserItem* shell = shellItem(item);
+  if (!shell || !window) return nullptr;
+  ItemProperties* record = window->findItem(shell->getKey(), shell->getNumber());
+  return record ? window->getOuterItem(record) : nullptr;
+}
+
+bool FXKShellBrowser::hasOuterCounterpart(const FXKBrowserItem* item) const {
+  const FXKShellBrowserItem* shell = shellItem(item);
+  if (!shell || !window) return false;
+  ItemProperties* record = window->findItem(shell->getKey(), shell->getNumber());
+  return record && window->hasOuterItem(record);
+}
+
+FXKBrowser* FXKShellBrowser::outerFor(const FXKBrowserItem* item, FXKBrowserItem*& counterpart) const {
+  counterpart = nullptr;
+  if (!window) return nullptr;
+  FXKBrowser* outer = window->outerBrowserInUse();
+  if (!outer || !hasOuterCounterpart(item)) return nullptr;
+  counterpart = getOuterCounterpart(item);
+  return counterpart ? outer : nullptr;
+}
+
+void FXKShellBrowser::refresh(vfx::FXuint flags) {
+  if ((flags & REFRESH_OUTER) && window) {
+    if (FXKBrowser* outer = window->outerBrowserInUse()) outer->refresh(REFRESH_OUTER);
+  }
+  FXKBrowser::refresh(flags);
+}
+
+// Each question goes to the outer browser for an item with a counterpart
+// there; otherwise the window answers for the item's record.
+#define VELMORA_SHELL_ASK(call, windowCall, none)                       \
+  FXKBrowserItem* counterpart = nullptr;                                \
+  if (FXKBrowser* outer = outerFor(item, counterpart)) return outer->call; \
+  const FXKShellBrowserItem* shell = shellItem(item);                   \
+  if (!shell || !window) return none;                                   \
+  return window->windowCall
+
+FX::FXIcon* FXKShellBrowser::getIcon(FXKBrowserItem* item, vfx::FXint size) {
+  VELMORA_SHELL_ASK(getIcon(counterpart, size),
+                    getItemIcon(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+}
+
+FX::FXIcon* FXKShellBrowser::getOpenIcon(FXKBrowserItem* item, vfx::FXint size) {
+  VELMORA_SHELL_ASK(getOpenIcon(counterpart, size),
+                    getItemOpenIcon(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+}
+
+vfx::FXuint FXKShellBrowser::getOverlayCount(FXKBrowserItem* item) {
+  FXKBrowserItem* counterpart = nullptr;
+  if (FXKBrowser* outer = outerFor(item, counterpart)) return outer->getOverlayCount(counterpart);
+  return 1;
+}
+
+FX::FXIcon* FXKShellBrowser::getOverlayIcon(FXKBrowserItem* item, vfx::FXint index, vfx::FXint size) {
+  VELMORA_SHELL_ASK(getOverlayIcon(counterpart, index, size),
+                    getItemOverlay(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+}
+
+vfx::FXWString FXKShellBrowser::getTitle(FXKBrowserItem* item) {
+  VELMORA_SHELL_ASK(getTitle(counterpart), getItemTitle(shell->getKey(), shell->getNumber()),
+                    vfx::FXWString(u"Untitled"));
+}
+
+vfx::FXWString FXKShellBrowser::getHelp(FXKBrowserItem* item) {
+  VELMORA_SHELL_ASK(getHelp(counterpart), getItemHelp(shell->getKey(), shell->getNumber()), vfx::FXWString());
+}
+
+vfx::FXWString FXKShellBrowser::getDescription(FXKBrowserItem* item) {
+  VELMORA_SHELL_ASK(getDescription(counterpart), getItemDescription(shell->getKey(), shell->getNumber()),
+                    vfx::FXWString());
+}
+
+vfx::FXWString FXKShellBrowser::getSecondHelp(FXKBrowserItem* item) {
+  VELMORA_SHELL_ASK(getSecondHelp(counterpart), getItemHelp(shell->getKey(), shell->getNumber()),
+                    vfx::FXWString());
+}
+
+#undef VELMORA_SHELL_ASK
+
+FXKBrowserItem* FXKShellBrowser::setCurrentItem(FXKBrowserItem* item, bool notify, vfx::FXuint flags) {
+  FXKBrowserItem* current = FXKBrowser::setCurrentItem(item, notify, flags);
+  FXKBrowserItem* counterpart = nullptr;
+  if (current) {
+    if (FXKBrowser* outer = outerFor(current, counterpart)) outer->changeCurrentItem(counterpart, notify);
+  }
+  return current;
+}
+
+void FXKShellBrowser::setItemInList(vfx::FXint n, FXKBrowserItem* item, bool add, bool notify) {
+  FXKBrowserItem* counterpart = nullptr;
+  if (FXKBrowser* outer = outerFor(item, counterpart)) outer->updateItemList(n, counterpart, add, notify);
+  FXKBrowser::setItemInList(n, item, add, notify);
+}

@@ -1,0 +1,5 @@
+#include "fox_supp/shell/layouts/FXKShellLayout.h"
+
+FXKShellLayout::~FXKShellLayout() = default;
+
+void FXKShellLayout::hook() {}
