@@ -178,9 +178,14 @@ void FXKIconGroup::create() {
   if (icon_ && !icon_->id()) icon_->create();
 }
 
+// A child asked to lay out asks its parent in turn: while the children are
+// being marked, that request only reaches the container.
 void FXKIconGroup::needsLayout() {
-  for (FXKTerminal* child : getChildren()) child->needsLayout();
   FXKBrowserViewGroup::needsLayout();
+  if (markingChildren_) return;
+  markingChildren_ = true;
+  for (FXKTerminal* child : getChildren()) child->needsLayout();
+  markingChildren_ = false;
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
@@ -281,8 +286,10 @@ void FXKIconGroup::layout() {
         caption_rect_.y = (c + 4 - textH) / 2 + 4;
         textH = c + 4;
       }
-      check_ = FXRect32(4, (textH - c - 4) / 2 + 4, iw, c);
-      caption_rect_.x = 12 + iw;
+      // Beside a button the box follows it instead of covering it.
+      const FXint x = button_.empty() ? 4 : button_.x + button_.w + 4;
+      check_ = FXRect32(x, (textH - c - 4) / 2 + 4, iw, c);
+      caption_rect_.x = x + 8 + iw;
       itemsX = list->getViewStyle() == VIEW_DETAILS ? 20 : 0;
     }
     // 4. The description.
@@ -314,6 +321,8 @@ void FXKIconGroup::layout() {
   if (banner_) {
     const FXint h = getHeaderHeight();
     header_ = FXRect32(0, 0, list->getCellWidth(), h);
+    // The button moves to the right end: the box takes the left.
+    if (!check_.empty()) check_.x = 4 + indent_;
     const FXint c = (state_ & STATE_CHECKBOX) ? check_.w + 6 : 0;
     caption_rect_ = FXRect32(c, 0, list->getCellWidth() + c, h);
     button_ = FXRect32(list->getWidth() - 21 - fxkshownscrollbarwidth(list), 2, 15, 15);
@@ -390,7 +399,8 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
     ++count;
     auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
     if (!browser || !element || !element->getItem() || browser->isItemVisible(element->getItem())) ++visibleCount;
-    if (style == VIEW_CATEGORY) tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));
+    if (style == VIEW_CATEGORY || style == VIEW_ICONS || style == VIEW_TILES)
+      tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));
   }
   const std::int64_t cellH = list->getCellHeight();
   const auto perRow = [&](std::int64_t cell) -> std::int64_t {
@@ -404,8 +414,10 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
       break;
     case VIEW_ICONS:
     case VIEW_TILES: {
+      // Rows grow to their tallest cell; counting each at the tallest one
+      // keeps the last row inside the group.
       const std::int64_t per = perRow(list->getCellWidth());
-      h = (count + per - 1) / per * (cellH + 16);
+      h = (count + per - 1) / per * (std::max<std::int64_t>(cellH, tallest) + 16);
       break;
     }
     case VIEW_CATEGORY: {

@@ -141,6 +141,7 @@ private:
   FXKIconGroup* parentGroup_ = nullptr;
   std::vector<FXKIconGroup*> subGroups_;
   std::map<vfx::FXint, vfx::FXint> extraWidths_;
+  bool markingChildren_ = false;
   /// Set while the group lives; an animation checks it after each repaint.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

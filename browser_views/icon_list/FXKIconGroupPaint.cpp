@@ -1,6 +1,7 @@
 // Painting an icon group: its header, plain or as a banner, and the
 // background behind its items.
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "browser_views/icon_list/FXKIconGroup.h"
@@ -29,6 +30,23 @@ FXint visibleRight(FXKIconList* list) {
 FXColor hotColor(FXKIconList* list) {
   auto* app = dynamic_cast<vfx::FXApp*>(list->getApp());
   return app ? app->getStockColorValue(vfx::FXApp::COLOR_HOT) : FXRGB(0, 0, 255);
+}
+
+// The banner's pictures keep their alpha; FOX would draw them opaque. Each
+// is laid over the banner's white once and the result kept.
+FX::FXImage* overBanner(FX::FXImage* picture) {
+  static std::map<FX::FXImage*, std::unique_ptr<FX::FXImage>> composed;
+  if (!picture || !picture->getData()) return picture;
+  std::unique_ptr<FX::FXImage>& slot = composed[picture];
+  if (!slot) {
+    const FXint w = picture->getWidth(), h = picture->getHeight();
+    slot = std::make_unique<FX::FXImage>(picture->getApp(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, w, h);
+    slot->create();
+    vfx::fxfillarea(slot.get(), FX::FXRectangle(0, 0, w, h), kBannerBack);
+    vfx::fxblendarea(slot.get(), FX::FXRectangle(0, 0, w, h), picture, FX::FXRectangle(0, 0, w, h));
+    slot->render();
+  }
+  return slot.get();
 }
 
 void drawFrame(vfx::FXDrawContext& dc, FX::FXImage* strip, FXint frames, FXint frame, FXint x, FXint y) {
@@ -229,8 +247,8 @@ void FXKIconGroup::paintBannerHeader(vfx::FXDrawContext& dc, const FXRect32& cli
   }
   if (button) {
     const FXint bx = visibleW - 21;
-    if (state_ & STATE_HOT_TOGGLE) vfx::fxdrawpicture(dc, getFaceImage(), bx, 2);
-    drawFrame(dc, getExpandState() == 1 ? getDownImage() : getUpImage(), kExpandFrames,
+    if (state_ & STATE_HOT_TOGGLE) vfx::fxdrawpicture(dc, overBanner(getFaceImage()), bx, 2);
+    drawFrame(dc, overBanner(getExpandState() == 1 ? getDownImage() : getUpImage()), kExpandFrames,
               (state_ & STATE_HOT_TOGGLE) ? 1 : 0, bx, 2);
   }
   paintCheckBox(dc);

@@ -48,7 +48,8 @@ bool FXKIconList::initColumn(ColumnInfo& info) {
       info.title = FXWString();
       info.id = FXWString("CHECK");
       if (!(info.flags & ColumnInfo::GROUP_HIDDEN)) info.flags |= ColumnInfo::HIDDEN;
-      info.flags |= ColumnInfo::NOT_ARRANGED | ColumnInfo::NOT_OFFERED | ColumnInfo::SORTABLE | ColumnInfo::CHECKBOX;
+      info.flags |= ColumnInfo::NOT_ARRANGED | ColumnInfo::NOT_OFFERED | ColumnInfo::ALWAYS_SHOWN | ColumnInfo::SORTABLE |
+                    ColumnInfo::CHECKBOX;
       break;
     default:
       break;

@@ -11,23 +11,12 @@ namespace {
 
 using browser_test::drainChores;
 using browser_test::makeModel;
+using icon_list_test::GroupingList;
 using icon_list_test::groupsOf;
 using icon_list_test::itemsOf;
 using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
-
-// Groups by the items' group items, one key for each, as the shell's
-// category view does with its groups.
-class GroupingList : public FXKIconList {
-public:
-  using FXKIconList::FXKIconList;
-  vfx::FXint getGroupKey(FXKBrowserItem* item) override {
-    FXKBrowserItem* group = item ? item->getGroupItem() : nullptr;
-    const std::string path = ListModel::pathOf(group);
-    return path.empty() ? FXKBrowserViewGroup::DEFAULT_KEY : static_cast<vfx::FXint>(path[0]);
-  }
-};
 
 class CategoryPanel : public testing::Test {
 protected:

@@ -40,6 +40,7 @@ public:
   std::map<std::string, std::string> titles;     // path -> title (the path when absent)
   std::map<std::string, std::string> groups;     // path -> group path
   std::map<std::string, FX::FXIcon*> icons;      // path -> icon of every size
+  FX::FXIcon* smallIcon = nullptr;               // when set, every item's small icon
   std::set<std::string> hidden;
   std::map<std::string, int> checks;
 
@@ -57,7 +58,8 @@ public:
     auto it = titles.find(pathOf(item));
     return vfx::FXWString(it == titles.end() ? pathOf(item).c_str() : it->second.c_str());
   }
-  FX::FXIcon* getIcon(FXKBrowserItem* item, vfx::FXint) override {
+  FX::FXIcon* getIcon(FXKBrowserItem* item, vfx::FXint size) override {
+    if (size == 0 && smallIcon && icons.count(pathOf(item))) return smallIcon;
     auto it = icons.find(pathOf(item));
     return it == icons.end() ? nullptr : it->second;
   }
@@ -87,6 +89,17 @@ private:
   PathItem root_{"", true};
 };
 
+/// Groups by the items' group items, one key for each (the first letter
+/// of the group's path), as the shell's category view does with its groups.
+class GroupingList : public FXKIconList {
+public:
+  using FXKIconList::FXKIconList;
+  vfx::FXint getGroupKey(FXKBrowserItem* item) override {
+    const std::string path = ListModel::pathOf(item ? item->getGroupItem() : nullptr);
+    return path.empty() ? FXKBrowserViewGroup::DEFAULT_KEY : static_cast<vfx::FXint>(path[0]);
+  }
+};
+
 /// The groups of a list, in order.
 inline std::vector<FXKIconGroup*> groupsOf(FXKIconList* list) {
   std::vector<FXKIconGroup*> out;
@@ -101,6 +114,13 @@ inline std::vector<FXKIconItem*> itemsOf(FXKIconList* list) {
   for (auto it = list->begin(); !it.atEnd(); ++it)
     if (auto* item = dynamic_cast<FXKIconItem*>(*it)) out.push_back(item);
   return out;
+}
+
+/// The element of the item at `path`, or null.
+inline FXKIconItem* itemOf(FXKIconList* list, const std::string& path) {
+  for (FXKIconItem* item : itemsOf(list))
+    if (ListModel::pathOf(item->getItem()) == path) return item;
+  return nullptr;
 }
 
 /// Where screenshots go.
