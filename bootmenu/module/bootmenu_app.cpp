@@ -3,8 +3,11 @@
 #include "bootmenu/bootmenu_stock.h"
 #include "bootmenu/module/bootmenu_registry.h"
 #include "bootmenu/module/bootmenu_resource_manager.h"
+#include "fox_supp/dialogs/FXKAppWindows.h"
 
 bootmenu_app::bootmenu_app() : FXVelmoraApp(vfx::FXWString(), vfx::FXWString(), 0, APP_OPTIONS) {
+  // The splash, progress and error windows and the help popup.
+  Dialogs::installAppWindows();
   setResourceManager(new bootmenu_resource_manager(this));
   vfx::GrEnableFreeType();
   vfx::setDefaultVideoMode(this, vfx::FXVideoMode{800, 600, 24, 0});

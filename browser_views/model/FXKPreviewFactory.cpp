@@ -6,7 +6,7 @@ namespace {
 std::atomic<FXKPreviewFactory> defaultFactory{&makeNoPreview};
 }
 
-FX::FXWindow* makeNoPreview(FX::FXComposite*, const FXKBrowserItem*) { return nullptr; }
+FX::FXWindow* makeNoPreview(FX::FXComposite*, FXKBrowser*) { return nullptr; }
 
 FXKPreviewFactory getDefaultPreviewFactory() { return defaultFactory.load(); }
 

@@ -1,17 +1,17 @@
-// The preview factory of browser items: makes the window that previews an
-// item in a parent (and has it build its contents), or nothing.
+// The preview factory of browser items: makes the window in which a preview
+// panel shows a model's items (built, not created), or nothing.
 //
 // A model answers its owner's factory for an item; the process-wide default
-// is what a model answers otherwise. Until the framework installs its simple
-// preview the default makes nothing.
+// is what a model answers otherwise. The framework's preview panel installs
+// its simple preview as the default; until then the default makes nothing.
 #ifndef VELMORA_BROWSER_VIEWS_MODEL_FXKPREVIEWFACTORY_H
 #define VELMORA_BROWSER_VIEWS_MODEL_FXKPREVIEWFACTORY_H
 
 #include "platform/fox/vfx.h"
 
-class FXKBrowserItem;
+class FXKBrowser;
 
-using FXKPreviewFactory = FX::FXWindow* (*)(FX::FXComposite* parent, const FXKBrowserItem* item);
+using FXKPreviewFactory = FX::FXWindow* (*)(FX::FXComposite* panel, FXKBrowser* model);
 
 /// The factory models answer by default; never null.
 FXKPreviewFactory getDefaultPreviewFactory();
@@ -20,6 +20,6 @@ FXKPreviewFactory getDefaultPreviewFactory();
 void setDefaultPreviewFactory(FXKPreviewFactory factory);
 
 /// The factory that makes nothing.
-FX::FXWindow* makeNoPreview(FX::FXComposite* parent, const FXKBrowserItem* item);
+FX::FXWindow* makeNoPreview(FX::FXComposite* panel, FXKBrowser* model);
 
 #endif

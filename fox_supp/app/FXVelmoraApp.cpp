@@ -251,7 +251,17 @@ void FXVelmoraApp::destroyWindow(FX::FXWindow* window) {
 
 void FXVelmoraApp::unfreeze() { vfx::FXApp::unfreeze(); }
 
-bool FXVelmoraApp::showErrorDialog(const Common::Error&) { return true; }
+bool FXVelmoraApp::showErrorDialog(const Common::Error& error) {
+  const FXKAppWindowHooks* hooks = getWindowHooks();
+  if (hooks && hooks->showErrorDialog) return hooks->showErrorDialog(*this, error);
+  return true;
+}
+
+bool FXVelmoraApp::handleHelpRequest(const vfx::FXAppBase::showHelpParams& params) {
+  const FXKAppWindowHooks* hooks = getWindowHooks();
+  if (hooks && hooks->handleHelpRequest) return hooks->handleHelpRequest(*this, params);
+  return false;
+}
 
 void FXVelmoraApp::beginWaitCursor(vfx::FXint levels) {
   for (vfx::FXint i = 0; i < levels; ++i) {

@@ -62,6 +62,10 @@ struct FXKAppWindowHooks {
   FX::FXDialogBox* (*createSplashWindow)(FXVelmoraApp& app) = nullptr;
   FX::FXDialogBox* (*createProgressWindow)(FXVelmoraApp& app) = nullptr;
   void (*applyReportToView)(FX::FXDialogBox* window, const FXKProgressReport& report, bool show) = nullptr;
+  /// The error dialog: false when the user chose to quit.
+  bool (*showErrorDialog)(FXVelmoraApp& app, const Common::Error& error) = nullptr;
+  /// The help request's popup: true when it was shown and closed.
+  bool (*handleHelpRequest)(FXVelmoraApp& app, const vfx::FXAppBase::showHelpParams& params) = nullptr;
 };
 
 class FXVelmoraApp : public vfx::FXApp {
@@ -185,9 +189,13 @@ public:
   bool isGuiThread() const { return Common::GetCurrentThreadId() == guiThread_; }
 
   /// Shows an error that escaped an event handler; false means the user
-  /// chose to quit. The error dialog replaces this; until then the base
+  /// chose to quit. The window hooks' error dialog; without hooks the base
   /// shows nothing and lets the loop go on.
   virtual bool showErrorDialog(const Common::Error& error);
+
+  /// A help request: with HELP_POPUP the window hooks' popup shows the text
+  /// at (x, y) until a click closes it. False without hooks or the flag.
+  bool handleHelpRequest(const vfx::FXAppBase::showHelpParams& params) override;
 
   /// The wait cursor, nesting. endWaitCursor(2) takes every level down
   /// (any other mode one level) and answers how many went, for

@@ -1,7 +1,11 @@
 #include "fox_supp/dialogs/FXKAppWindows.h"
 
+#include <memory>
+
+#include "browser_views/widgets/FXKHelpPopup.h"
 #include "core/common/message_catalogue.h"
 #include "core/common/module_resources.h"
+#include "fox_supp/dialogs/FXKErrorDialog.h"
 #include "fox_supp/dialogs/FXKSplashDialog.h"
 
 namespace Dialogs {
@@ -32,6 +36,8 @@ void installAppWindows() {
   hooks.createSplashWindow = &createSplashWindow;
   hooks.createProgressWindow = &createProgressWindow;
   hooks.applyReportToView = &applyReportToView;
+  hooks.showErrorDialog = &showErrorDialog;
+  hooks.handleHelpRequest = &handleHelpRequest;
   FXVelmoraApp::setWindowHooks(&hooks);
 }
 
@@ -48,6 +54,21 @@ FX::FXDialogBox* createSplashWindow(FXVelmoraApp& app) {
 FX::FXDialogBox* createProgressWindow(FXVelmoraApp& app) {
   return new FXKProgressDialog(&app, app.getMainWindow(true), processingTitle(), PROGRESS_DEFAULT, 0, 0,
                                kProgressWidth, 0);
+}
+
+bool showErrorDialog(FXVelmoraApp& app, const Common::Error& error) { return FXKErrorDialog::create(error, &app); }
+
+bool handleHelpRequest(FXVelmoraApp& app, const vfx::FXAppBase::showHelpParams& params) {
+  if (!(params.flags & vfx::FXAppBase::HELP_POPUP)) return false;
+  // A request from no window is shown over the root window.
+  FX::FXWindow* owner = params.window ? params.window : app.getRootWindow();
+  std::unique_ptr<FXKHelpPopup> popup(new FXKHelpPopup(owner));
+  popup->setText(params.text);
+  popup->create();
+  popup->popupAt(params.x, params.y);
+  const vfx::FXint result = app.runModalWhileShown(popup.get());
+  popup->destroy();
+  return result == 0;
 }
 
 void applyReportToView(FX::FXDialogBox* window, const FXKProgressReport& report, bool show) {

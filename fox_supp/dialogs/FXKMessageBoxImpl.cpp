@@ -3,7 +3,6 @@
 #include "core/common/message_catalogue.h"
 #include "fox_supp/app/FXVelmoraApp.h"
 #include "fox_supp/app/formatMessageText.h"
-#include "fox_supp/dialogs/FXKDialogText.h"
 #include "processor/ref/null_reference.h"
 #include "processor/utils/variant.h"
 
@@ -80,7 +79,8 @@ vfx::FXWString tabPart(const vfx::FXWString& captions, int index) {
 
 // The message's view: filling the row's width, centred beside the icon, on
 // the dialog's colour, without a vertical scroll bar.
-constexpr vfx::FXuint kMessageViewOptions = FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X | FX::LAYOUT_CENTER_Y;
+constexpr vfx::FXuint kMessageViewOptions =
+    TEXTVIEW_PARENT_BACKGROUND | FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X | FX::LAYOUT_CENTER_Y;
 
 }  // namespace
 
@@ -121,7 +121,8 @@ FXKMessageBoxImpl::FXKMessageBoxImpl(const MessageBoxParams& params)
   messageRow_ = new FX::FXHorizontalFrame(column, FX::LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
   iconLabel_ = new FX::FXLabel(messageRow_, FX::FXString::null, params.icon, FX::LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2,
                                2, 2);
-  textView_ = createDialogTextView(messageRow_, nullptr, 0, kMessageViewOptions, params.text);
+  textView_ = new FXKTextView(messageRow_, nullptr, 0, kMessageViewOptions);
+  textView_->setText(params.text);
 
   if (secondsLeft_ != 0) {
     auto* line = new FX::FXHorizontalFrame(column, FX::LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fox_supp/dialogs/FXKMessageBox.h"
+#include "text_format/view/FXKTextView.h"
 
 class FXKMessageBoxImpl : public FXKMessageBox {
   FXDECLARE(FXKMessageBoxImpl)
@@ -60,7 +61,7 @@ public:
   const std::vector<FX::FXButton*>& getButtons() const { return buttons_; }
   FX::FXButton* getDefaultButton() const { return defaultButton_; }
   FX::FXLabel* getIconLabel() const { return iconLabel_; }
-  FX::FXWindow* getTextView() const { return textView_; }
+  FXKTextView* getTextView() const { return textView_; }
   FX::FXLabel* getCountdownLabel() const { return countdownLabel_; }
   FX::FXCheckButton* getCheckButton() const { return checkButton_; }
   vfx::FXTimer* getCountdownTimer() const { return countdownTimer_; }
@@ -85,7 +86,7 @@ private:
   bool needsEqualizing_ = false;
   FX::FXHorizontalFrame* messageRow_ = nullptr;
   FX::FXLabel* iconLabel_ = nullptr;
-  FX::FXWindow* textView_ = nullptr;
+  FXKTextView* textView_ = nullptr;
   FX::FXCheckButton* checkButton_ = nullptr;
   FX::FXButton* defaultButton_ = nullptr;
   std::vector<FX::FXButton*> buttons_;

@@ -98,6 +98,7 @@ void FXKOperationDialog::buildHeader(const vfx::FXWString& caption, FX::FXIcon* 
         vfx::setStockTextColor(caption_, app->getStockColor(vfx::FXApp::COLOR_TIPFORE));
       }
       description_ = createDescriptionView(column, none);
+      if (app && description_) vfx::setStockBackColor(description_, app->getStockColor(FXVelmoraApp::COLOR_BANNERGRADIENT2));
       break;
     }
     case STYLE_PICTURE: {
@@ -149,6 +150,19 @@ void FXKOperationDialog::buildHeader(const vfx::FXWString& caption, FX::FXIcon* 
   auto* column = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 10, 10, 10, 10, 0, 4);
   outer_ = column;
   body_ = new FX::FXVerticalFrame(column, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4);
+}
+
+FXKTextView* FXKOperationDialog::createDescriptionView(FX::FXComposite* parent, const vfx::FXWString& text) {
+  const vfx::FXuint noScrolling = FX::HSCROLLER_NEVER | FX::VSCROLLER_NEVER | FX::LAYOUT_FILL_X;
+  FXKTextView* view = nullptr;
+  if (headerStyle_ == STYLE_BANNER) {
+    view = new FXKTextView(parent, nullptr, 0, TEXTVIEW_JUSTIFY | noScrolling);
+    if (vfx::FXApp* app = layerApp(this)) view->setTextColor(app->getStockColor(FXVelmoraApp::COLOR_BANNERTEXT));
+  } else {
+    view = new FXKTextView(parent, nullptr, 0, TEXTVIEW_PARENT_BACKGROUND | noScrolling);
+  }
+  view->setText(text);
+  return view;
 }
 
 FX::FXIcon* FXKOperationDialog::helpPicture() {

@@ -11,12 +11,15 @@
 // greys its buttons, shows the wait cursor and asks again on every idle
 // turn (deferred completion), then closes as it was told.
 //
-// The header's description is a rich-text view; until the toolkit has one,
-// createDescriptionView makes none and the header shows icon and caption.
+// The header's description is a rich-text view (styles 1, 3 and 4), empty
+// until the derived dialog gives it a text:
+//
+//   getDescriptionView()->setText(u"Enter the <b>kernel</b> command line.");
 #ifndef VELMORA_FOX_SUPP_DIALOGS_FXKOPERATIONDIALOG_H
 #define VELMORA_FOX_SUPP_DIALOGS_FXKOPERATIONDIALOG_H
 
 #include "platform/fox/vfx.h"
+#include "text_format/view/FXKTextView.h"
 
 enum : vfx::FXuint {
   /// Option word: no line border around the body (styles 3 and 4).
@@ -79,7 +82,7 @@ public:
   FX::FXButton* getApplyButton() const { return apply_; }
   FX::FXButton* getHelpButton() const { return help_; }
   FX::FXLabel* getCaptionLabel() const { return caption_; }
-  FX::FXWindow* getDescriptionView() const { return description_; }
+  FXKTextView* getDescriptionView() const { return description_; }
   FX::FXHorizontalFrame* getButtonBar() const { return bar_; }
   vfx::FXuint getFlags() const { return flags_; }
   bool isClosePending() const { return pending_; }
@@ -87,9 +90,10 @@ public:
 protected:
   FXKOperationDialog() = default;
 
-  /// The header's description view in `parent` (styles 1, 3 and 4): the
-  /// rich-text view's place. None yet: the header shows no description.
-  virtual FX::FXWindow* createDescriptionView(FX::FXComposite* parent, const vfx::FXWString& text) { return nullptr; }
+  /// The header's description view in `parent` (styles 1, 3 and 4): on
+  /// the banner justified in the banner's text colour, on white in the
+  /// white of its parent.
+  virtual FXKTextView* createDescriptionView(FX::FXComposite* parent, const vfx::FXWString& text);
 
   /// Greys the buttons, shows the wait cursor and polls canCloseNow.
   void beginDeferredClose(bool accept);
@@ -111,7 +115,7 @@ private:
   FX::FXButton* help_ = nullptr;
   bool pending_ = false;
   bool deferredAccept_ = false;
-  FX::FXWindow* description_ = nullptr;
+  FXKTextView* description_ = nullptr;
   FX::FXHorizontalFrame* bar_ = nullptr;
   vfx::FXint headerStyle_ = STYLE_BANNER;
   vfx::FXuint flags_ = 0;

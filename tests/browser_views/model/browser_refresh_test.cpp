@@ -152,9 +152,9 @@ TEST(PreviewFactory, TheDefaultMakesNothingUntilOneIsSet) {
   PathItem a("a");
   FXKPreviewFactory factory = model->getPreviewFactory(&a);
   ASSERT_NE(factory, nullptr);
-  EXPECT_EQ(factory(nullptr, &a), nullptr);
+  EXPECT_EQ(factory(nullptr, model.get()), nullptr);
   static FX::FXWindow* made = reinterpret_cast<FX::FXWindow*>(0x1);
-  setDefaultPreviewFactory([](FX::FXComposite*, const FXKBrowserItem*) { return made; });
+  setDefaultPreviewFactory([](FX::FXComposite*, FXKBrowser*) { return made; });
   EXPECT_EQ(model->getPreviewFactory(nullptr)(nullptr, nullptr), made);
   setDefaultPreviewFactory(nullptr);
   EXPECT_EQ(model->getPreviewFactory(&a), &makeNoPreview);

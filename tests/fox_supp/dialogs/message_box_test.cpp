@@ -273,7 +273,7 @@ TEST(MessageBox, ButtonsShareTheWidestWidthOfAtLeastEighty) {
 
 vfx::FXWString longText() {
   std::u16string words;
-  for (int i = 0; i < 40; ++i) words += u"Starting the selected entry needs the zone password. ";
+  for (int i = 0; i < 12; ++i) words += u"Starting the selected entry needs the zone password. ";
   return vfx::FXWString(words);
 }
 
@@ -284,6 +284,18 @@ TEST(MessageBox, ALongTextWrapsAt470UnlessTheButtonsNeedMore) {
   p.text = longText();
   std::unique_ptr<FXKMessageBoxImpl> box(FXKMessageBoxImpl::create(p));
   EXPECT_EQ(box->getDefaultWidth(), FXKMessageBoxImpl::WRAP_WIDTH);
+  EXPECT_EQ(vfx::FXWString(box->getTextView()->getText()), p.text);
+  const vfx::FXuint shown = showWith(p, [](FXKMessageBoxImpl* box) {
+    // Wrapped: many lines, all of the text inside the box.
+    EXPECT_EQ(box->getWidth(), FXKMessageBoxImpl::WRAP_WIDTH);
+    FXKTextView* view = box->getTextView();
+    EXPECT_GT(view->getHeight(), 5 * view->getApp()->getNormalFont()->getFontHeight());
+    EXPECT_LE(view->getY() + view->getHeight(), box->getButtonRow()->getY());
+    EXPECT_EQ(view->getHeight(), view->getHeightForWidth(view->getWidth()));
+    vfx::fxsavewindowpng(box, dialogs_test::shot("message-box-wrapped.png"));
+    keys({"Return"});
+  });
+  EXPECT_EQ(shown, P::BUTTON_OK);
 
   P wide = p;
   wide.buttons = P::BUTTON_CUSTOM1 | P::BUTTON_CUSTOM2 | P::BUTTON_CUSTOM3 | P::BUTTON_CUSTOM4;
