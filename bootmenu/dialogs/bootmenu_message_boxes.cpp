@@ -2,6 +2,7 @@
 
 #include "core/common/message_catalogue.h"
 #include "core/common/message_ids.h"
+#include "fox_supp/dialogs/FXKMessageBox.h"
 
 namespace BootmenuMessageBoxes {
 
@@ -13,15 +14,17 @@ Runner& runner() {
 }
 
 Answer showWithToolkit(const Request& request) {
-  FX::FXWindow* owner = request.owner;
-  if (!owner) owner = FX::FXApp::instance() ? FX::FXApp::instance()->getRootWindow() : nullptr;
-  if (!owner) return Answer::Other;
-  const FXString text = request.text.toFXString();
+  MessageBoxParams params;
+  params.owner = request.owner;
+  params.text = request.text;
   if (request.kind == Request::Kind::Confirmation) {
-    const FX::FXuint answer = FX::FXMessageBox::question(owner, FX::MBOX_YES_NO, "Confirmation", "%s", text.text());
-    return answer == FX::MBOX_CLICKED_YES ? Answer::Yes : Answer::Other;
+    // Yes and No, the second (No) the default: Return alone never confirms.
+    params.style = MessageBoxParams::KIND_CONFIRMATION;
+    params.buttons = MessageBoxParams::BUTTON_YES | MessageBoxParams::BUTTON_NO | MessageBoxParams::defaultButton(1);
+    return FXKMessageBox::show(params) == MessageBoxParams::BUTTON_YES ? Answer::Yes : Answer::Other;
   }
-  FX::FXMessageBox::error(owner, FX::MBOX_OK, "Error", "%s", text.text());
+  params.style = MessageBoxParams::KIND_ERROR;
+  FXKMessageBox::show(params);
   return Answer::Other;
 }
 
