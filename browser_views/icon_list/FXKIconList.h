@@ -218,6 +218,11 @@ public:
   /// Shows `style`; `notify` tells the target (SEL_CHANGED, message, null).
   void setViewStyle(vfx::FXint style, bool notify);
   vfx::FXint getViewStyle() const { return style_; }
+  /// The background menu's entries (view styles, arrange and group-by
+  /// cascades, refresh) into `pane`, as the context menu has them.
+  bool fillViewMenu(FX::FXMenuPane* pane, FXKBrowserItem* item = nullptr, vfx::FXuint flags = 0) {
+    return fillMenu(pane, item, flags);
+  }
   /// Edits the cell text of `column` of the item in place.
   void startEditing(FXKBrowserItem* item, vfx::FXint column);
   /// Ends a rename: committed (command ID_COMMITRENAME) or cancelled.

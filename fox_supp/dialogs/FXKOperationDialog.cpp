@@ -4,6 +4,7 @@
 #include "core/common/message_catalogue.h"
 #include "core/common/safe_assert.h"
 #include "fox_supp/app/FXVelmoraApp.h"
+#include "fox_supp/dialogs/FXKBuiltinFrame.h"
 #include "fox_supp/dialogs/FXKStyleButton.h"
 
 FXDEFMAP(FXKOperationDialog) FXKOperationDialogMap[] = {
@@ -168,17 +169,8 @@ FXKTextView* FXKOperationDialog::createDescriptionView(FX::FXComposite* parent, 
 FX::FXIcon* FXKOperationDialog::helpPicture() {
   if (helpPicture_) return helpPicture_;
   // The strip's first frame (normal look), as an icon of its own.
-  const vfx::FXBuiltinPicture& strip = vfx::fxbuiltinpicture(vfx::FXBuiltinPictureId::HelpButton);
-  vfx::FXPNGIcon* whole = vfx::FXPNGIcon::decode(getApp(), strip.data, strip.size, vfx::BUILTIN_ICON_CLEAR,
-                                                 FX::IMAGE_KEEP | FX::IMAGE_ALPHACOLOR);
-  if (!whole) return nullptr;
-  const vfx::FXint side = whole->getHeight();
-  helpPicture_ = new FX::FXIcon(getApp(), nullptr, vfx::BUILTIN_ICON_CLEAR,
-                                FX::IMAGE_KEEP | FX::IMAGE_OWNED | FX::IMAGE_ALPHACOLOR, side, side);
-  for (vfx::FXint y = 0; y < side; ++y)
-    for (vfx::FXint x = 0; x < side && x < whole->getWidth(); ++x) helpPicture_->setPixel(x, y, whole->getPixel(x, y));
-  delete whole;
-  if (id()) helpPicture_->create();
+  helpPicture_ = fxbuiltinframe(getApp(), vfx::FXBuiltinPictureId::HelpButton, 0);
+  if (helpPicture_ && id()) helpPicture_->create();
   return helpPicture_;
 }
 
@@ -230,8 +222,9 @@ void FXKOperationDialog::createBannerButtons(vfx::FXuint buttons, vfx::FXuint de
 void FXKOperationDialog::createWhiteButtons(vfx::FXuint buttons, vfx::FXuint defaults) {
   FX::FXWindow* line = nullptr;
   if (buttons & BUTTON_SEPARATOR)
-    line = new FX::FXHorizontalSeparator(outer_, FX::SEPARATOR_LINE | FX::LAYOUT_FILL_X | FX::LAYOUT_SIDE_BOTTOM);
-  bar_ = new FX::FXHorizontalFrame(outer_, FX::LAYOUT_FILL_X | FX::LAYOUT_SIDE_BOTTOM, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
+    line = new FX::FXHorizontalSeparator(outer_, FX::SEPARATOR_LINE | FX::LAYOUT_FILL_X | FX::LAYOUT_BOTTOM);
+  // The outer frame is a column: the bar and its line keep to its bottom.
+  bar_ = new FX::FXHorizontalFrame(outer_, FX::LAYOUT_FILL_X | FX::LAYOUT_BOTTOM, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
   bar_->reparent(outer_, outer_->getFirst());
   if (line) line->reparent(outer_, bar_->getNext());
   bar_->setBackColor(kButtonBarColor);

@@ -11,6 +11,7 @@
 
 #include "fox_supp/dialogs/FXKAppWindows.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
+#include "tests/platform/fox/fox_test_input.h"
 
 namespace dialogs_test {
 
@@ -55,6 +56,35 @@ inline Pixels grab(FX::FXWindow* window) {
   Pixels p;
   vfx::fxgrabwindow(window, p.data, p.width, p.height);
   return p;
+}
+
+/// The shown top window of class T among the root window's children, or null.
+template <class T>
+T* shownTopWindow() {
+  for (FX::FXWindow* w = FX::FXApp::instance()->getRootWindow()->getFirst(); w; w = w->getNext()) {
+    auto* found = dynamic_cast<T*>(w);
+    if (found && found->shown()) return found;
+  }
+  return nullptr;
+}
+
+/// Gives a top window the keyboard focus, as a window manager would.
+inline void giveFocus(FX::FXWindow* window) {
+  FX::FXApp& a = *window->getApp();
+  auto* display = static_cast<Display*>(a.getDisplay());
+  XSetInputFocus(display, static_cast<Window>(window->id()), RevertToPointerRoot, CurrentTime);
+  XFlush(display);
+  vfx_test::settle(a);
+}
+
+/// Presses the keys in order, then releases them in the reverse order (a
+/// chord such as {"Alt_L", "y"}).
+inline void pressKeys(std::initializer_list<const char*> down) {
+  FX::FXApp& a = *FX::FXApp::instance();
+  for (const char* k : down) vfx_test::pressKeySym(a, k, true);
+  vfx_test::settle(a);
+  for (auto it = std::rbegin(down); it != std::rend(down); ++it) vfx_test::pressKeySym(a, *it, false);
+  vfx_test::settle(a);
 }
 
 /// Where a test leaves the screenshot `name` (the build folder).

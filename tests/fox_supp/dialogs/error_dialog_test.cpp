@@ -39,28 +39,6 @@ RealErrorsApp& app() {
 
 void settle(int ms = 60) { vfx_test::settle(app(), ms); }
 
-FXKErrorDialog* shownDialog() {
-  for (FX::FXWindow* w = app().getRootWindow()->getFirst(); w; w = w->getNext()) {
-    auto* d = dynamic_cast<FXKErrorDialog*>(w);
-    if (d && d->shown()) return d;
-  }
-  return nullptr;
-}
-
-void focus(FX::FXWindow* window) {
-  auto* display = static_cast<Display*>(app().getDisplay());
-  XSetInputFocus(display, static_cast<Window>(window->id()), RevertToPointerRoot, CurrentTime);
-  XFlush(display);
-  settle();
-}
-
-void keys(std::initializer_list<const char*> down) {
-  for (const char* k : down) vfx_test::pressKeySym(app(), k, true);
-  settle();
-  for (auto it = std::rbegin(down); it != std::rend(down); ++it) vfx_test::pressKeySym(app(), *it, false);
-  settle();
-}
-
 Common::Error makeError(std::uint32_t code, const char16_t* message, const char16_t* advice) {
   velmora_test::TestProperties properties;
   if (advice) properties.wide = {{"advice", advice}};
@@ -79,11 +57,11 @@ public:
     throw error;
   }
   long onWatch(FX::FXObject*, FX::FXSelector, void*) {
-    if (FXKErrorDialog* d = shownDialog()) {
+    if (FXKErrorDialog* d = dialogs_test::shownTopWindow<FXKErrorDialog>()) {
       if (!done) {
         done = true;
         settle();
-        focus(d);
+        dialogs_test::giveFocus(d);
         if (step) step(d);
       } else if (++waited > 100) {
         d->handle(this, FXSEL(vfx::SEL_COMMAND, vfx::FXDialogBox::ID_CANCEL), nullptr);
@@ -152,8 +130,8 @@ TEST(ErrorDialog, IgnoreEscapeAndTheCloseBoxLetTheLoopGoOn) {
   };
   const Case cases[] = {
       {"Ignore", [](FXKErrorDialog* d) { vfx_test::clickWindow(d->getIgnoreButton(), [] { settle(40); }); }},
-      {"Return", [](FXKErrorDialog*) { keys({"Return"}); }},
-      {"Escape", [](FXKErrorDialog*) { keys({"Escape"}); }},
+      {"Return", [](FXKErrorDialog*) { dialogs_test::pressKeys({"Return"}); }},
+      {"Escape", [](FXKErrorDialog*) { dialogs_test::pressKeys({"Escape"}); }},
       {"CloseBox", [](FXKErrorDialog* d) { d->handle(nullptr, FXSEL(vfx::SEL_CLOSE, 0), nullptr); }},
   };
   for (const Case& c : cases) {
@@ -182,7 +160,7 @@ TEST(ErrorDialog, DetailsGrowsTheDialogByTheAreaAndShrinksItAgain) {
     EXPECT_FALSE(d->getDetailsArea()->shown());
     EXPECT_EQ(d->getHeight(), before);
     EXPECT_EQ(caption(d->getDetailsButton()), vfx::FXWString(Common::translateMessage(969)).toU16String() + u" >>");
-    keys({"Escape"});
+    dialogs_test::pressKeys({"Escape"});
   };
   runScene(scene);
 }
@@ -220,8 +198,8 @@ TEST(ErrorDialog, CopyHandsTheDetailsToAPasteElsewhereUntilTheDialogIsGone) {
     EXPECT_TRUE(d->hasClipboard());
     expected = d->getDetailsText().toU16String();
     pasted = other.paste();
-    focus(d);
-    keys({"Escape"});
+    dialogs_test::giveFocus(d);
+    dialogs_test::pressKeys({"Escape"});
   };
   runScene(scene);
   EXPECT_FALSE(pasted.empty());
@@ -245,8 +223,8 @@ TEST(ErrorDialog, AnErrorRecurringInsideTheDialogOpensNoSecondOne) {
     for (FX::FXWindow* w = app().getRootWindow()->getFirst(); w; w = w->getNext())
       if (dynamic_cast<FXKErrorDialog*>(w)) ++dialogs;
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(shownDialog(), d);
-    keys({"Escape"});
+    EXPECT_EQ(dialogs_test::shownTopWindow<FXKErrorDialog>(), d);
+    dialogs_test::pressKeys({"Escape"});
   };
   EXPECT_EQ(runScene(scene), 5);
 }

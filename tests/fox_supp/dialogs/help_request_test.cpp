@@ -4,7 +4,6 @@
 
 #include "browser_views/widgets/FXKHelpPopup.h"
 #include "tests/fox_supp/dialogs/dialogs_test_support.h"
-#include "tests/platform/fox/fox_test_input.h"
 
 namespace {
 
@@ -12,20 +11,12 @@ using dialogs_test::app;
 
 void settle(int ms = 60) { vfx_test::settle(app(), ms); }
 
-FXKHelpPopup* shownPopup() {
-  for (FX::FXWindow* w = app().getRootWindow()->getFirst(); w; w = w->getNext()) {
-    auto* p = dynamic_cast<FXKHelpPopup*>(w);
-    if (p && p->shown()) return p;
-  }
-  return nullptr;
-}
-
 // Clicks into the popup once it shows, after noting where it is.
 class Clicker : public FX::FXObject {
   FXDECLARE(Clicker)
 public:
   long onTimeout(FX::FXObject*, FX::FXSelector, void*) {
-    if (FXKHelpPopup* p = shownPopup()) {
+    if (FXKHelpPopup* p = dialogs_test::shownTopWindow<FXKHelpPopup>()) {
       settle();
       left = p->getX();
       bottom = p->getY() + p->getHeight();
@@ -53,14 +44,14 @@ TEST(HelpRequest, WithThePopupFlagTheTextShowsBesideThePointUntilAClick) {
   EXPECT_TRUE(app().showHelp(params));
   EXPECT_EQ(clicker.left, 290);
   EXPECT_EQ(clicker.bottom, 190);
-  EXPECT_EQ(shownPopup(), nullptr);
+  EXPECT_EQ(dialogs_test::shownTopWindow<FXKHelpPopup>(), nullptr);
 }
 
 TEST(HelpRequest, WithoutThePopupFlagNothingShows) {
   vfx::FXAppBase::showHelpParams params;
   params.text = vfx::FXWString(u"Help");
   EXPECT_FALSE(app().showHelp(params));
-  EXPECT_EQ(shownPopup(), nullptr);
+  EXPECT_EQ(dialogs_test::shownTopWindow<FXKHelpPopup>(), nullptr);
   EXPECT_FALSE(app().hasHelp());
 }
 

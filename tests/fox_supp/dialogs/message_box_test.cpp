@@ -3,7 +3,9 @@
 // remembered "do not show again", and the width rules (with screenshots).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "core/common/message_catalogue.h"
 #include "fox_supp/dialogs/FXKMessageBoxImpl.h"
@@ -18,34 +20,17 @@ velmora_test::TestApp& app() { return dialogs_test::app(); }
 
 void settle(int ms = 60) { vfx_test::settle(app(), ms); }
 
-// The shown message box among the root window's children, or null.
-FXKMessageBoxImpl* shownBox() {
-  for (FX::FXWindow* w = app().getRootWindow()->getFirst(); w; w = w->getNext()) {
-    auto* box = dynamic_cast<FXKMessageBoxImpl*>(w);
-    if (box && box->shown()) return box;
-  }
-  return nullptr;
-}
-
-// Gives the box the keyboard focus, as a window manager would.
-void focus(FX::FXWindow* window) {
-  auto* display = static_cast<Display*>(app().getDisplay());
-  XSetInputFocus(display, static_cast<Window>(window->id()), RevertToPointerRoot, CurrentTime);
-  XFlush(display);
-  settle();
-}
-
 // Calls its step once the box shows, from inside the box's modal loop; a
 // box the step leaves open is cancelled after a while, so a test never hangs.
 class Driver : public FX::FXObject {
   FXDECLARE(Driver)
 public:
   long onTimeout(FX::FXObject*, FX::FXSelector, void*) {
-    if (FXKMessageBoxImpl* box = shownBox()) {
+    if (FXKMessageBoxImpl* box = dialogs_test::shownTopWindow<FXKMessageBoxImpl>()) {
       if (!done) {
         done = true;
         settle();
-        focus(box);
+        dialogs_test::giveFocus(box);
         if (step) step(box);
       } else if (++waited > 100) {
         box->handle(this, FXSEL(vfx::SEL_COMMAND, vfx::FXDialogBox::ID_CANCEL), nullptr);
@@ -124,23 +109,16 @@ TEST_P(ConfirmationInput, AnswersTheButtonsFlag) {
   EXPECT_EQ(showWith(confirmation(), GetParam().input), GetParam().answer);
 }
 
-void keys(std::initializer_list<const char*> down) {
-  for (const char* k : down) vfx_test::pressKeySym(app(), k, true);
-  settle();
-  for (auto it = std::rbegin(down); it != std::rend(down); ++it) vfx_test::pressKeySym(app(), *it, false);
-  settle();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, ConfirmationInput,
-    testing::Values(InputCase{"Return", [](FXKMessageBoxImpl*) { keys({"Return"}); }, P::BUTTON_NO},
+    testing::Values(InputCase{"Return", [](FXKMessageBoxImpl*) { dialogs_test::pressKeys({"Return"}); }, P::BUTTON_NO},
                     InputCase{"ClickYes",
                               [](FXKMessageBoxImpl* box) {
                                 vfx_test::clickWindow(box->getButtons()[0], [] { settle(40); });
                               },
                               P::BUTTON_YES},
-                    InputCase{"AltY", [](FXKMessageBoxImpl*) { keys({"Alt_L", "y"}); }, P::BUTTON_YES},
-                    InputCase{"Escape", [](FXKMessageBoxImpl*) { keys({"Escape"}); }, P::BUTTON_CANCEL}),
+                    InputCase{"AltY", [](FXKMessageBoxImpl*) { dialogs_test::pressKeys({"Alt_L", "y"}); }, P::BUTTON_YES},
+                    InputCase{"Escape", [](FXKMessageBoxImpl*) { dialogs_test::pressKeys({"Escape"}); }, P::BUTTON_CANCEL}),
     [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, AnErrorWithNothingGivenIsTitledErrorWithTheStopIconAndOneOk) {
@@ -153,7 +131,7 @@ TEST(MessageBox, AnErrorWithNothingGivenIsTitledErrorWithTheStopIconAndOneOk) {
     ASSERT_EQ(box->getButtons().size(), 1u);
     EXPECT_EQ(caption(box->getButtons()[0]), u"OK");
     vfx::fxsavewindowpng(box, dialogs_test::shot("message-box-error.png"));
-    keys({"Return"});
+    dialogs_test::pressKeys({"Return"});
   });
   EXPECT_EQ(answer, P::BUTTON_OK);
 }
@@ -207,7 +185,7 @@ TEST(MessageBox, AKindWithoutButtonsEndsOnlyByEscapeWithCancel) {
   p.style = 6;
   EXPECT_EQ(showWith(p, [](FXKMessageBoxImpl* box) {
               EXPECT_TRUE(box->getButtons().empty());
-              keys({"Escape"});
+              dialogs_test::pressKeys({"Escape"});
             }),
             P::BUTTON_CANCEL);
 }
@@ -293,7 +271,7 @@ TEST(MessageBox, ALongTextWrapsAt470UnlessTheButtonsNeedMore) {
     EXPECT_LE(view->getY() + view->getHeight(), box->getButtonRow()->getY());
     EXPECT_EQ(view->getHeight(), view->getHeightForWidth(view->getWidth()));
     vfx::fxsavewindowpng(box, dialogs_test::shot("message-box-wrapped.png"));
-    keys({"Return"});
+    dialogs_test::pressKeys({"Return"});
   });
   EXPECT_EQ(shown, P::BUTTON_OK);
 
@@ -306,7 +284,7 @@ TEST(MessageBox, ALongTextWrapsAt470UnlessTheButtonsNeedMore) {
     EXPECT_GT(box->getWidth(), FXKMessageBoxImpl::WRAP_WIDTH);
     EXPECT_EQ(box->getWidth(), row + box->getPadLeft() + box->getPadRight());
     vfx::fxsavewindowpng(box, dialogs_test::shot("message-box-wide-buttons.png"));
-    keys({"Escape"});
+    dialogs_test::pressKeys({"Escape"});
   });
   EXPECT_EQ(answer, P::BUTTON_CANCEL);
 
@@ -357,7 +335,7 @@ TEST(MessageBox, ACountdownOnlyBoxIgnoresEscapeUntilZero) {
     noButtons = box->getButtonRow() == nullptr && box->getCheckButton() == nullptr;
     for (int i = 0; i < 3; ++i) {
       lines.push_back(countdownLine(box));
-      keys({"Escape"});
+      dialogs_test::pressKeys({"Escape"});
       swallowed = box->shown();
       if (!swallowed) return;
       tick(box);
@@ -365,7 +343,7 @@ TEST(MessageBox, ACountdownOnlyBoxIgnoresEscapeUntilZero) {
     lines.push_back(countdownLine(box));
     EXPECT_TRUE(box->shown());  // nothing pressed at 0
     EXPECT_EQ(box->getCountdownTimer(), nullptr);
-    keys({"Escape"});
+    dialogs_test::pressKeys({"Escape"});
   });
   EXPECT_TRUE(noButtons);
   EXPECT_TRUE(swallowed);
@@ -382,7 +360,7 @@ TEST(MessageBox, ADefaultIndexBeyondTheButtonsLeavesNoDefaultAndTheCountdownPres
     EXPECT_EQ(box->getDefaultButton(), nullptr);
     tick(box);
     EXPECT_TRUE(box->shown());
-    keys({"Escape"});
+    dialogs_test::pressKeys({"Escape"});
   });
   EXPECT_EQ(answer, P::BUTTON_CANCEL);
 }
@@ -415,19 +393,19 @@ TEST(MessageBox, ATickedOkIsRememberedAndTheNextShowAnswersOkWithoutABox) {
     EXPECT_TRUE(box->isTicked());
     box->getButtons()[0]->setFocus();
     settle();
-    keys({"Return"});
+    dialogs_test::pressKeys({"Return"});
   });
   EXPECT_EQ(answer, P::BUTTON_DONTSHOW | P::BUTTON_OK);
   EXPECT_EQ(app().reg().readIntEntry(FXKMessageBox::DONTSHOW_SECTION, "LanguageRestart", 0), 1);
   EXPECT_EQ(FXKMessageBox::show(p), P::BUTTON_OK);
-  EXPECT_EQ(shownBox(), nullptr);
+  EXPECT_EQ(dialogs_test::shownTopWindow<FXKMessageBoxImpl>(), nullptr);
   // Without STYLE_DONTSHOW the entry is not read and the box shows.
   P plain = p;
   plain.style = P::KIND_INFORMATION;
   plain.buttons = P::BUTTON_DONTSHOW;
   EXPECT_EQ(showWith(plain, [](FXKMessageBoxImpl* box) {
               EXPECT_NE(box->getCheckButton(), nullptr);
-              keys({"Escape"});
+              dialogs_test::pressKeys({"Escape"});
             }),
             P::BUTTON_CANCEL);
   app().reg().deleteEntry(FXKMessageBox::DONTSHOW_SECTION, "LanguageRestart");
@@ -456,7 +434,7 @@ TEST(MessageBox, ANullOwnerIsTheRootWindowAndAHiddenOwnerGivesWayToTheRoot) {
                        [](FXKMessageBoxImpl* box) {
                          EXPECT_EQ(box->getOwner(), app().getRootWindow());
                          EXPECT_TRUE(box->getOptions() & vfx::DIALOG_ROOTOWNED);
-                         keys({"Return"});
+                         dialogs_test::pressKeys({"Return"});
                        }),
               P::BUTTON_NO);
   }
@@ -469,10 +447,46 @@ TEST(MessageBox, ANullOwnerIsTheRootWindowAndAHiddenOwnerGivesWayToTheRoot) {
                      [hidden](FXKMessageBoxImpl* box) {
                        EXPECT_EQ(box->getOwner(), hidden);
                        EXPECT_FALSE(box->getOptions() & vfx::DIALOG_ROOTOWNED);
-                       keys({"Escape"});
+                       dialogs_test::pressKeys({"Escape"});
                      }),
             P::BUTTON_CANCEL);
   delete hidden;
+}
+
+TEST(MessageBox, ShowFromAnotherThreadRunsTheBoxOnTheGuiThreadAndWaits) {
+  Driver driver;
+  bool onGuiThread = false;
+  driver.step = [&](FXKMessageBoxImpl*) {
+    onGuiThread = app().isGuiThread();
+    dialogs_test::pressKeys({"Return"});
+  };
+  std::atomic<bool> done{false};
+  vfx::FXuint answer = 0;
+  app().addTimeout(30, &driver, 1);
+  std::thread worker([&] {
+    answer = FXKMessageBox::show(confirmation());
+    done = true;
+  });
+  EXPECT_TRUE(velmora_test::runUntil([&] { return done.load(); }, 5000000));
+  worker.join();
+  app().removeTimeout(&driver, 1);
+  EXPECT_TRUE(onGuiThread);
+  EXPECT_EQ(answer, P::BUTTON_NO);
+}
+
+TEST(MessageBox, DamagedMarkupShowsWhatTheParserMakesOfIt) {
+  const char16_t* const texts[] = {u"<b>unclosed <a href=", u"</table></b>&#xZZ;&", u"<", u"", u"\u2382\t\n<br><br><br>"};
+  for (const char16_t* text : texts) {
+    P p;
+    p.style = P::KIND_WARNING;
+    p.text = vfx::FXWString(text);
+    EXPECT_EQ(showWith(p,
+                       [](FXKMessageBoxImpl* box) {
+                         EXPECT_GE(box->getWidth(), box->getButtonRow()->getWidth());
+                         dialogs_test::pressKeys({"Return"});
+                       }),
+              P::BUTTON_OK);
+  }
 }
 
 }  // namespace

@@ -114,9 +114,37 @@ TEST(OperationDialog, EachHeaderStyleWithOkCancelApplyAndHelp) {
       EXPECT_EQ(dialog->getOkButton()->getWidth(), dialog->getCancelButton()->getWidth());
       EXPECT_GE(dialog->getOkButton()->getHeight(), 23);
     }
+    // The bar keeps to the bottom, below the body's field.
+    FXint fieldY = 0, barY = 0, x = 0;
+    dialog->field->translateCoordinatesTo(x, fieldY, dialog, 0, 0);
+    dialog->getOkButton()->translateCoordinatesTo(x, barY, dialog, 0, 0);
+    EXPECT_GE(barY, fieldY + dialog->field->getHeight());
     vfx::fxsavewindowpng(dialog, dialogs_test::shot("operation-style-" + std::to_string(style) + ".png"));
     delete dialog;
   }
+}
+
+TEST(OperationDialog, TheHeadersDescriptionShowsItsRichText) {
+  for (vfx::FXint style : {1, 3, 4}) {
+    SCOPED_TRACE(style);
+    auto* dialog = new TaskDialog(nullptr, style, 0x3);
+    FXKTextView* view = dialog->getDescriptionView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(vfx::FXWString(view->getText()), vfx::FXWString());
+    view->setText(vfx::FXWString(u"Options are handed to the <b>kernel</b> as they stand."));
+    showAt(dialog);
+    EXPECT_EQ(vfx::FXWString(view->getText()).toU16String().rfind(u"Options are handed", 0), 0u);
+    EXPECT_GT(view->getHeight(), app().getNormalFont()->getFontHeight());
+    FXint captionY = 0, viewY = 0, x = 0;
+    dialog->getCaptionLabel()->translateCoordinatesTo(x, captionY, dialog, 0, 0);
+    view->translateCoordinatesTo(x, viewY, dialog, 0, 0);
+    EXPECT_GT(viewY, captionY);
+    vfx::fxsavewindowpng(dialog, dialogs_test::shot("operation-description-" + std::to_string(style) + ".png"));
+    delete dialog;
+  }
+  // Style 2 has none.
+  TaskDialog picture(nullptr, 2);
+  EXPECT_EQ(picture.getDescriptionView(), nullptr);
 }
 
 TEST(OperationDialog, WithoutHelpInTheApplicationThereIsNoHelpButton) {
