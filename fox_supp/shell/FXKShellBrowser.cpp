@@ -62,22 +62,27 @@ void FXKShellBrowser::refresh(vfx::FXuint flags) {
 }
 
 // Each question goes to the outer browser for an item with a counterpart
-// there; otherwise the window answers for the item's record.
-#define VELMORA_SHELL_ASK(call, windowCall, none)                       \
-  FXKBrowserItem* counterpart = nullptr;                                \
-  if (FXKBrowser* outer = outerFor(item, counterpart)) return outer->call; \
-  const FXKShellBrowserItem* shell = shellItem(item);                   \
-  if (!shell || !window) return none;                                   \
-  return window->windowCall
+// there; otherwise the window answers for the item's record (`none` for an
+// item of another kind).
+template <class Answer, class AskOuter, class AskWindow>
+Answer FXKShellBrowser::ask(FXKBrowserItem* item, Answer none, AskOuter askOuter, AskWindow askWindow) {
+  FXKBrowserItem* counterpart = nullptr;
+  if (FXKBrowser* outer = outerFor(item, counterpart)) return askOuter(outer, counterpart);
+  const FXKShellBrowserItem* shell = shellItem(item);
+  if (!shell || !window) return none;
+  return askWindow(shell->getKey(), shell->getNumber());
+}
 
 FX::FXIcon* FXKShellBrowser::getIcon(FXKBrowserItem* item, vfx::FXint size) {
-  VELMORA_SHELL_ASK(getIcon(counterpart, size),
-                    getItemIcon(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+  return ask<FX::FXIcon*>(
+      item, nullptr, [&](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getIcon(other, size); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemIcon(key, n, windowIconSize(size)); });
 }
 
 FX::FXIcon* FXKShellBrowser::getOpenIcon(FXKBrowserItem* item, vfx::FXint size) {
-  VELMORA_SHELL_ASK(getOpenIcon(counterpart, size),
-                    getItemOpenIcon(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+  return ask<FX::FXIcon*>(
+      item, nullptr, [&](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getOpenIcon(other, size); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemOpenIcon(key, n, windowIconSize(size)); });
 }
 
 vfx::FXuint FXKShellBrowser::getOverlayCount(FXKBrowserItem* item) {
@@ -87,30 +92,35 @@ vfx::FXuint FXKShellBrowser::getOverlayCount(FXKBrowserItem* item) {
 }
 
 FX::FXIcon* FXKShellBrowser::getOverlayIcon(FXKBrowserItem* item, vfx::FXint index, vfx::FXint size) {
-  VELMORA_SHELL_ASK(getOverlayIcon(counterpart, index, size),
-                    getItemOverlay(shell->getKey(), shell->getNumber(), windowIconSize(size)), nullptr);
+  return ask<FX::FXIcon*>(
+      item, nullptr,
+      [&](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getOverlayIcon(other, index, size); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemOverlay(key, n, windowIconSize(size)); });
 }
 
 vfx::FXWString FXKShellBrowser::getTitle(FXKBrowserItem* item) {
-  VELMORA_SHELL_ASK(getTitle(counterpart), getItemTitle(shell->getKey(), shell->getNumber()),
-                    vfx::FXWString(u"Untitled"));
+  return ask<vfx::FXWString>(
+      item, vfx::FXWString(u"Untitled"), [](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getTitle(other); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemTitle(key, n); });
 }
 
 vfx::FXWString FXKShellBrowser::getHelp(FXKBrowserItem* item) {
-  VELMORA_SHELL_ASK(getHelp(counterpart), getItemHelp(shell->getKey(), shell->getNumber()), vfx::FXWString());
+  return ask<vfx::FXWString>(
+      item, vfx::FXWString(), [](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getHelp(other); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemHelp(key, n); });
 }
 
 vfx::FXWString FXKShellBrowser::getDescription(FXKBrowserItem* item) {
-  VELMORA_SHELL_ASK(getDescription(counterpart), getItemDescription(shell->getKey(), shell->getNumber()),
-                    vfx::FXWString());
+  return ask<vfx::FXWString>(
+      item, vfx::FXWString(), [](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getDescription(other); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemDescription(key, n); });
 }
 
 vfx::FXWString FXKShellBrowser::getSecondHelp(FXKBrowserItem* item) {
-  VELMORA_SHELL_ASK(getSecondHelp(counterpart), getItemHelp(shell->getKey(), shell->getNumber()),
-                    vfx::FXWString());
+  return ask<vfx::FXWString>(
+      item, vfx::FXWString(), [](FXKBrowser* outer, FXKBrowserItem* other) { return outer->getSecondHelp(other); },
+      [&](const std::string& key, vfx::FXuint n) { return window->getItemHelp(key, n); });
 }
-
-#undef VELMORA_SHELL_ASK
 
 FXKBrowserItem* FXKShellBrowser::setCurrentItem(FXKBrowserItem* item, bool notify, vfx::FXuint flags) {
   FXKBrowserItem* current = FXKBrowser::setCurrentItem(item, notify, flags);

@@ -59,6 +59,8 @@ private:
   /// The outer browser when the item has a counterpart there, else null;
   /// `counterpart` receives it.
   FXKBrowser* outerFor(const FXKBrowserItem* item, FXKBrowserItem*& counterpart) const;
+  template <class Answer, class AskOuter, class AskWindow>
+  Answer ask(FXKBrowserItem* item, Answer none, AskOuter askOuter, AskWindow askWindow);
 
   FXKShellWindow* window = nullptr;  /// not counted: the window owns the browser
 };

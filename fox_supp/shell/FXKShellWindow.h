@@ -288,7 +288,8 @@ public:
   /// first item becomes the browser's current and selected item, silently.
   /// With a group, answers the item's element in it (made when missing).
   FXKTerminal* addItem(FXKBrowserViewGroup* group, ItemProperties* item);
-  /// addItem for an item whose verb is not empty; null otherwise.
+  /// addItem for an item whose verb is not empty; otherwise null, and a
+  /// record not in the table is deleted (the window takes it either way).
   FXKTerminal* addNamedItem(FXKBrowserViewGroup* group, ItemProperties* item);
   /// Takes the item out of the main view and deletes it.
   void removeItem(ItemProperties* item);

@@ -47,7 +47,12 @@ FXKTerminal* FXKShellWindow::addItem(FXKBrowserViewGroup* group, ItemProperties*
 }
 
 FXKTerminal* FXKShellWindow::addNamedItem(FXKBrowserViewGroup* group, ItemProperties* item) {
-  if (!item || item->verb.empty()) return nullptr;
+  if (!item) return nullptr;
+  // The window takes every record it is handed: one it refuses goes at once.
+  if (item->verb.empty()) {
+    if (findItem(item->verb, item->number) != item) delete item;
+    return nullptr;
+  }
   return addItem(group, item);
 }
 

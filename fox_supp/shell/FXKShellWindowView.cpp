@@ -2,6 +2,8 @@
 // view styles, renaming.
 #include "fox_supp/shell/FXKShellWindow.h"
 
+#include "browser_views/icon_list/FXKIconGroup.h"
+#include "browser_views/icon_list/FXKIconItem.h"
 #include "browser_views/model/FXKShellBrowserItem.h"
 #include "browser_views/view/FXKBrowserViewItem.h"
 #include "browser_views/widgets/FXKExplorerToolbarPanel.h"
@@ -36,7 +38,9 @@ FXKBrowserViewGroup* FXKShellWindow::findGroup(const std::string&) {
   return nullptr;
 }
 
-void FXKShellWindow::setGroupFont(FXKTerminal*, const vfx::FXFontDesc&) {}
+void FXKShellWindow::setGroupFont(FXKTerminal* element, const vfx::FXFontDesc& desc) {
+  if (auto* group = dynamic_cast<FXKIconGroup*>(element)) group->setFont(getFont(desc));
+}
 
 void FXKShellWindow::deleteEmptyGroups() {
   if (!mainView) return;
@@ -68,4 +72,7 @@ long FXKShellWindow::onChgMainView(FX::FXObject*, FXSelector, void* data) {
   return outer->renameItem(getOuterItem(record), elementText(static_cast<FXKTerminal*>(data)), this) ? 1 : 0;
 }
 
-vfx::FXWString FXKShellWindow::elementText(FXKTerminal*) { return vfx::FXWString(); }
+vfx::FXWString FXKShellWindow::elementText(FXKTerminal* element) {
+  const auto* item = dynamic_cast<const FXKIconItem*>(element);
+  return item ? FXKIconItem::getCellText(item, 0) : vfx::FXWString();
+}

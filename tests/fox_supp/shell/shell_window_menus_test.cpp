@@ -88,7 +88,8 @@ TEST(ShellMenus, ASecondVerbMenuReplacesTheFirst) {
   // A verb without a pane of its own gets the default pane.
   FX::FXMenuPane* fallback = shell->resetDefaultMenuPane();
   EXPECT_EQ(shell->getVerbMenu("other"), fallback);
-  EXPECT_EQ(shell->resetDefaultMenuPane(), shell->getDefaultMenuPane());
+  FX::FXMenuPane* renewed = shell->resetDefaultMenuPane();
+  EXPECT_EQ(shell->getDefaultMenuPane(), renewed);
 }
 
 TEST(ShellMenus, EntriesCarryTheirFlagsAsOptionsAndMarks) {
