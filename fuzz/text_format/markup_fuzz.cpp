@@ -7,6 +7,7 @@
 // document is then laid out at the widths 0, 1, 600 and unbounded, asked
 // its three trial sizes and painted into a recording DC: its lines index
 // its runs and no width it stores is the unbounded one.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -53,6 +54,15 @@ void checkEntries(const std::vector<LinkEntry>& entries) {
 
 }  // namespace
 
+// A printer with small pages, so that long inputs print many of them.
+class PrintingDC : public text_test::RecordingDC, public vfx::FXPrintTarget {
+public:
+  explicit PrintingDC(FX::FXApp* app) : text_test::RecordingDC(app, vfx::FXRect32(0, 0, 300, 50)) {}
+  vfx::FXRect32 getPageRect() const override { return vfx::FXRect32(0, 0, 300, 50); }
+  void endPage() override {}
+  void beginPage() override {}
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FXKTextLayout* layout = [] {
     text_test::headless();
@@ -96,5 +106,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(layout->getMinimalWidth() < FXKTextLayout::kUnboundedWidth);
   layout->getHeightForWidth(300);
   checkLayout(*layout);
+
+  // Interaction at a bounded width: text, hit tests over a grid, the focus
+  // forwards, backwards and by the arrows, the hover, and a printed copy.
+  layout->layout(300, 0, false);
+  const int textLength = layout->getBuffer().length();
+  const auto inText = [&](int p) { return p >= 0 && p <= textLength + 1; };
+  layout->getText();
+  const int height = std::min(layout->getHeight(), 2000);
+  for (int y = -5; y <= height + 5; y += 13)
+    for (int x = -5; x <= 320; x += 29) {
+      check(inText(layout->positionAt(x, y)));
+      const std::pair<int, int> run = layout->runRangeAt(x, y);
+      check(run.first <= run.second && inText(run.second));
+      layout->styleAt(x, y);
+      layout->linkAt(x, y);
+      layout->tooltipAt(x, y);
+      layout->enabledLinkBoxAt(x, y);
+      layout->hoverAt(x, y);
+    }
+  layout->setCursorAt(3, 3);
+  layout->extendSelectionTo(250, height);
+  check(layout->selectionStart_ <= layout->selectionEnd_);
+  layout->getSelectedText();
+  TextRect rect;
+  for (int i = 0; i < 12; ++i) {
+    layout->moveFocus(i < 5 ? FXKTextLayout::FOCUS_NEXT : FXKTextLayout::FOCUS_PREVIOUS);
+    layout->getFocusRect(rect);
+  }
+  for (FXuint direction : {FXKTextLayout::DIRECTION_DOWN, FXKTextLayout::DIRECTION_RIGHT, FXKTextLayout::DIRECTION_UP,
+                           FXKTextLayout::DIRECTION_LEFT}) {
+    layout->findNearestEntry(layout->getFocusedBox(), direction, 2);
+    layout->focusInDirection(direction, 1);
+    layout->getFocusRect(rect);
+  }
+  layout->moveFocus(FXKTextLayout::FOCUS_SAVED);
+  layout->hoverAt(-1, -1);
+  layout->clearFocus();
+  layout->clearSelection();
+  static PrintingDC* printer = new PrintingDC(&text_test::headless());
+  printer->calls.clear();
+  layout->print(*printer);
   return 0;
 }

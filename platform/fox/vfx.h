@@ -29,6 +29,7 @@
 #include "platform/fox/FXRect32.h"
 #include "platform/fox/FXRegion32.h"
 #include "platform/fox/FXDrawContext.h"
+#include "platform/fox/fxprinttarget.h"
 #include "platform/fox/FXDocument.h"
 #include "platform/fox/fxstringvalue.h"
 #include "platform/fox/fxiconframe.h"

@@ -247,6 +247,18 @@ public:
   /// Lays the document out for `width` (kUnboundedWidth: unbounded) and a
   /// minimal height (0: none); `reset` forgets the measurements.
   void layout(int width, int height, bool reset);
+  /// Prints the whole document on `dc`, page by page, when it is a
+  /// vfx::FXPrintTarget with a page; the layout is as it was afterwards.
+  void print(FX::FXDC& dc);
+  /// While printing: the page, its rectangle (y: the document y of the
+  /// page's top) and the carry (minus the part of a line that crossed the
+  /// page bottom).
+  struct PrintContext {
+    int page = 0;
+    TextRect rect;
+    int carry = 0;
+  };
+  const PrintContext* getPrintContext() const { return printContext_.get(); }
   int getExtentWidth() const { return extentWidth_; }
   int getExtentHeight() const { return extentHeight_; }
   /// The laid-out height; before any layout the font height per text line.
@@ -531,6 +543,7 @@ protected:
   TextRect waterRect_;
   int placeholders_ = 0;
   std::unique_ptr<RetiredWindows> retired_;
+  std::unique_ptr<PrintContext> printContext_;
   /// The boxes by id, the first of each id in depth-first order; rebuilt
   /// when the tree changed.
   std::vector<TextBox*> boxIndex_;

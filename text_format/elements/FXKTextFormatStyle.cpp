@@ -139,30 +139,31 @@ int FXKTextFormatStyle::open(FormatContext& context) {
   return FORMAT_NONE;
 }
 
-void FXKTextFormatStyle::save(FormatContext& context) {
-  TextState& s = *context.state;
+namespace {
+
+// The fields a style's save keeps and its restore gives back: each live
+// field beside its saved copy. One list serves both directions.
+template <class Copy>
+void forSavedFields(TextState& s, Copy copy) {
   using C = TextState;
-  s.savedFlags = s.flags;
-  s.colour(C::SAVED_TEXT_COLOUR) = s.colour(C::TEXT_COLOUR);
-  s.colour(C::SAVED_HOVER_TEXT_COLOUR) = s.colour(C::HOVER_TEXT_COLOUR);
-  s.colour(C::SAVED_BACK_COLOUR) = s.colour(C::BACK_COLOUR);
-  s.colour(C::SAVED_HOVER_BACK_COLOUR) = s.colour(C::HOVER_BACK_COLOUR);
-  s.savedTooltip = s.tooltip;
-  s.savedLinkTarget = s.linkTarget;
-  s.savedLinkVerbs = s.linkVerbs;
+  copy(s.flags, s.savedFlags);
+  copy(s.colour(C::TEXT_COLOUR), s.colour(C::SAVED_TEXT_COLOUR));
+  copy(s.colour(C::HOVER_TEXT_COLOUR), s.colour(C::SAVED_HOVER_TEXT_COLOUR));
+  copy(s.colour(C::BACK_COLOUR), s.colour(C::SAVED_BACK_COLOUR));
+  copy(s.colour(C::HOVER_BACK_COLOUR), s.colour(C::SAVED_HOVER_BACK_COLOUR));
+  copy(s.tooltip, s.savedTooltip);
+  copy(s.linkTarget, s.savedLinkTarget);
+  copy(s.linkVerbs, s.savedLinkVerbs);
+}
+
+}  // namespace
+
+void FXKTextFormatStyle::save(FormatContext& context) {
+  forSavedFields(*context.state, [](auto& live, auto& saved) { saved = live; });
 }
 
 void FXKTextFormatStyle::restore(FormatContext& context) {
-  TextState& s = *context.state;
-  using C = TextState;
-  s.flags = s.savedFlags;
-  s.colour(C::TEXT_COLOUR) = s.colour(C::SAVED_TEXT_COLOUR);
-  s.colour(C::HOVER_TEXT_COLOUR) = s.colour(C::SAVED_HOVER_TEXT_COLOUR);
-  s.colour(C::BACK_COLOUR) = s.colour(C::SAVED_BACK_COLOUR);
-  s.colour(C::HOVER_BACK_COLOUR) = s.colour(C::SAVED_HOVER_BACK_COLOUR);
-  s.tooltip = s.savedTooltip;
-  s.linkTarget = s.savedLinkTarget;
-  s.linkVerbs = s.savedLinkVerbs;
+  forSavedFields(*context.state, [](auto& live, auto& saved) { live = saved; });
 }
 
 FXuint FXKTextFormatStyle::parseBoxAttributes(FormatContext& context, FXuint* target, FXuint* mask) {

@@ -130,6 +130,15 @@ void LinePainter::paintLines(TextBox& box, int first, int end, const TextRect& a
       }
     } else if (!(mode_ & FXKTextLayout::PaintPrint) && top >= areaBottom) {
       break;
+    } else if ((mode_ & FXKTextLayout::PaintPrint) && layout_.printContext_) {
+      // A line that crosses the page's bottom is printed whole on the next
+      // page, which starts at the highest such line.
+      FXKTextLayout::PrintContext& print = *layout_.printContext_;
+      const long long pageBottom = static_cast<long long>(print.rect.y) + print.rect.h;
+      if (line.bottom > pageBottom && top <= pageBottom) {
+        print.carry = static_cast<int>(std::min<long long>(print.carry, top - pageBottom));
+        continue;
+      }
     }
     const int baseline = toDisplay(top + line.baseline);
     auto cursor = styles.upper_bound(std::max(runs[line.firstRun].start, 0));

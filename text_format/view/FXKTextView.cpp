@@ -68,8 +68,8 @@ void FXKTextView::paintDocument(FX::FXDC& target, const TextRect& windowArea) {
   viewState_ |= STATE_PAINTED;
 }
 
-void FXKTextView::doPrint(FX::FXDC& dc, const TextRect& page) {
-  if (layout_) layout_->paint(dc, page, false, FXKTextLayout::PaintPrint);
+void FXKTextView::doPrint(FX::FXDC& dc) {
+  if (layout_) layout_->print(dc);
 }
 
 // --- The text ------------------------------------------------------------

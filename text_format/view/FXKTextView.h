@@ -134,8 +134,8 @@ public:
   /// Paints the document into `dc` as the window shows it (document
   /// coordinates moved by the margins and the scroll position).
   void paintDocument(FX::FXDC& dc, const TextRect& windowArea);
-  /// Prints the document on `dc` (a printer's DC).
-  virtual void doPrint(FX::FXDC& dc, const TextRect& page);
+  /// Prints the document on `dc` (a vfx::FXPrintTarget), page by page.
+  virtual void doPrint(FX::FXDC& dc);
 
   long onPaint(FX::FXObject*, FXSelector, void*);
 

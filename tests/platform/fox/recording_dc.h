@@ -23,6 +23,7 @@ public:
     FX::FXFunction function = FX::BLT_SRC;
     FX::FXFont* font = nullptr;
     const void* object = nullptr;   /// the image, icon or drawable
+    FXint sx = 0, sy = 0;           /// the source corner of drawArea
     std::string text;               /// UTF-8
 
     /// The rectangle of the call on the device (its arguments moved by the
@@ -66,10 +67,14 @@ public:
   }
   void drawArea(const FX::FXDrawable* source, FXint sx, FXint sy, FXint sw, FXint sh, FXint dx, FXint dy) override {
     record("drawArea", dx, dy, sw, sh, source);
+    calls.back().sx = sx;
+    calls.back().sy = sy;
   }
   void drawArea(const FX::FXDrawable* source, FXint sx, FXint sy, FXint sw, FXint sh, FXint dx, FXint dy, FXint dw,
                 FXint dh) override {
     record("drawArea", dx, dy, dw, dh, source);
+    calls.back().sx = sx;
+    calls.back().sy = sy;
   }
   void drawText(FXint x, FXint y, const FX::FXString& s) override { record("drawText", x, y, 0, 0, nullptr, std::string(s.text(), static_cast<std::size_t>(s.length()))); }
   void drawText(FXint x, FXint y, const FX::FXchar* s, FXuint n) override {

@@ -107,10 +107,10 @@ TEST_F(Objects, SunkenLineIsTwoRows) {
   line.paint(dc, TextRect{5, 10, 0, 2}, false, 0);
   auto lines = dc.only("drawLine");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].fore, 0xFF0000BBu);
+  EXPECT_EQ(lines[0].fg, 0xFF0000BBu);
   EXPECT_EQ(lines[0].y, 10);
-  EXPECT_EQ(lines[0].sx - lines[0].x, 200);
-  EXPECT_EQ(lines[1].fore, 0xFF0000AAu);
+  EXPECT_EQ(lines[0].w - lines[0].x, 200);
+  EXPECT_EQ(lines[1].fg, 0xFF0000AAu);
   EXPECT_EQ(lines[1].y, 11);
   EXPECT_EQ(dc.getForeground(), 0xFF123456u) << "the foreground is restored";
 }
@@ -157,7 +157,7 @@ TEST_F(Objects, PlainLineInTheForegroundAndUnknownTypeDrawsNothing) {
   dc.setForeground(0xFF00FF00);
   line.paint(dc, TextRect{1, 2, 30, 1}, false, 0);
   ASSERT_EQ(dc.only("fillRectangle").size(), 1u);
-  EXPECT_EQ(dc.only("fillRectangle")[0].fore, 0xFF00FF00u);
+  EXPECT_EQ(dc.only("fillRectangle")[0].fg, 0xFF00FF00u);
   EXPECT_EQ(dc.only("fillRectangle")[0].w, 30) << "without a box the painter's rectangle";
   EXPECT_EQ(line.getWidth(), INT_MIN);
   line.type = 7;
@@ -183,7 +183,7 @@ TEST_F(Objects, CycleGradientHalvesRunTowardsEachOther) {
   int right = 0;
   for (const auto& fill : fills) right = std::max(right, fill.x + fill.w);
   EXPECT_EQ(right, 100) << "two halves of 50; the last pixel is left";
-  EXPECT_EQ(fills.front().fore, 0xFFFF0000u) << "the first half starts from the background colour";
+  EXPECT_EQ(fills.front().fg, 0xFFFF0000u) << "the first half starts from the background colour";
   EXPECT_EQ(dc.getForeground(), 0xFF0000FFu);
   EXPECT_EQ(dc.getBackground(), 0xFFFF0000u);
 }

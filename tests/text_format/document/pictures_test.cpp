@@ -130,8 +130,8 @@ TEST_F(Pictures, IconLooks) {
     icon->paint(local, TextRect{3, 4, 0, 0}, true, k.boxFlags);
     auto drawn = local.only(k.look);
     ASSERT_EQ(drawn.size(), 2u) << k.look;
-    EXPECT_EQ(drawn[0].picture, icon->icon);
-    EXPECT_EQ(drawn[1].picture, icon->overlay) << "the overlay is drawn over the icon";
+    EXPECT_EQ(drawn[0].object, icon->icon);
+    EXPECT_EQ(drawn[1].object, icon->overlay) << "the overlay is drawn over the icon";
     EXPECT_EQ(drawn[1].x, 3);
     EXPECT_EQ(drawn[1].y, 4);
     EXPECT_TRUE(local.only("fillRectangle").empty()) << "see-through: nothing under the icon";
@@ -142,8 +142,8 @@ TEST_F(Pictures, IconLooks) {
   opaque.setBackground(0xFF445566);
   icon->paint(opaque, TextRect{3, 4, 0, 0}, false, 0);
   ASSERT_EQ(opaque.only("fillRectangle").size(), 1u) << "composed over the background once, under the icon";
-  EXPECT_EQ(opaque.only("fillRectangle")[0].fore, 0xFF445566u);
-  EXPECT_EQ(opaque.calls.back().what, "drawIcon");
+  EXPECT_EQ(opaque.only("fillRectangle")[0].fg, 0xFF445566u);
+  EXPECT_EQ(opaque.calls.back().op, "drawIcon");
 }
 
 TEST_F(Pictures, AnimationFramesCycle) {

@@ -43,7 +43,7 @@ TEST_F(TextPaint, PlainTextOnItsBaseline) {
   EXPECT_EQ(drawn[0].x, 0);
   EXPECT_EQ(drawn[0].y, 12);
   EXPECT_EQ(drawn[0].text, "ab");
-  EXPECT_EQ(drawn[0].fore, text_test::kWindowTextColour);
+  EXPECT_EQ(drawn[0].fg, text_test::kWindowTextColour);
   // Transparent: nothing behind the text.
   EXPECT_TRUE(dc.only("fillRectangle").empty());
 }
@@ -65,7 +65,7 @@ TEST_F(TextPaint, UnderlineUnderTheBaseline) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].y, 13);
   EXPECT_EQ(lines[0].x, 0);
-  EXPECT_EQ(lines[0].sx, 14);
+  EXPECT_EQ(lines[0].w, 14);
 }
 
 TEST_F(TextPaint, LinkDecoration) {
@@ -97,7 +97,7 @@ TEST_F(TextPaint, TheFocusedLinkIsRedWithDottedPoints) {
   paintAll();
   const std::vector<DrawCall> drawn = dc.only("drawText");
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].fore, 0xff0000ffu);
+  EXPECT_EQ(drawn[0].fg, 0xff0000ffu);
   const std::vector<DrawCall> points = dc.only("drawPoint");
   ASSERT_EQ(points.size(), 7u);
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -150,7 +150,7 @@ TEST_F(TextPaint, BackgroundsFillOnce) {
   std::vector<DrawCall> fills = dc.only("fillRectangle");
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills[0].w, 1000);  // the document's background
-  EXPECT_EQ(fills[0].fore, text_test::kWindowColour);
+  EXPECT_EQ(fills[0].fg, text_test::kWindowColour);
 }
 
 TEST_F(TextPaint, OnlyTheLinesInTheAreaAreDrawn) {
@@ -178,7 +178,7 @@ class LayerPaint : public TextPaint {};
 TEST_F(LayerPaint, ALayerIsPaintedOverTheTextBeneathIt) {
   laidOut(u"<layer bgcolor=#ff0000>over</layer>under", 300);
   paintAll(false);
-  for (const DrawCall& fill : dc.only("fillRectangle")) EXPECT_NE(fill.fore, 0xff0000ffu);
+  for (const DrawCall& fill : dc.only("fillRectangle")) EXPECT_NE(fill.fg, 0xff0000ffu);
   EXPECT_EQ(texts(), (std::vector<std::string>{"under", "over"}));
   const std::vector<DrawCall> drawn = dc.only("drawText");
   ASSERT_EQ(drawn.size(), 2u);
