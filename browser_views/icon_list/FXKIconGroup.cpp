@@ -395,7 +395,12 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
   FXint cw = list->getCellWidth();
   if (style == VIEW_CATEGORY && n > 0 && width >= 2)
     cw = std::max(0, static_cast<FXint>(((1 - static_cast<std::int64_t>(n)) * 16 - 20 + width) / n));
-  for (FXKTerminal* child : getChildren()) {
+  // Rows of one cell height need no look at the items: a long list's
+  // layout after a change of one item stays cheap.
+  const bool perItem = style == VIEW_CATEGORY || style == VIEW_ICONS || style == VIEW_TILES;
+  if (!perItem) count = static_cast<std::int64_t>(getChildren().size());
+  static const std::vector<FXKTerminal*> none;
+  for (FXKTerminal* child : perItem ? getChildren() : none) {
     ++count;
     auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
     if (!browser || !element || !element->getItem() || browser->isItemVisible(element->getItem())) ++visibleCount;
@@ -421,8 +426,9 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
       break;
     }
     case VIEW_CATEGORY: {
+      // Rows start at the list's cell height, as the layout places them.
       const std::int64_t per = perRow(cw);
-      h = (visibleCount + per - 1) / per * tallest;
+      h = (visibleCount + per - 1) / per * std::max(tallest, cellH);
       break;
     }
     default:

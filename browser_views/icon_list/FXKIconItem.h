@@ -70,6 +70,10 @@ public:
   virtual void layoutCell(vfx::FXint column, const vfx::FXRect32& rect);
   virtual bool usesLargeLayout(FXKIconList* list) const;
 
+  /// The frame of the list's check-box strip the check column shows: the
+  /// checked frames for a checked or indeterminate item.
+  vfx::FXint getCheckFrame();
+
   /// The provider's text of a cell; empty when the column has none.
   static vfx::FXWString getCellText(const FXKIconItem* item, vfx::FXint column);
   /// Sets the icon of a column's layer 0.

@@ -142,6 +142,13 @@ void FXKIconItem::paintDetails(vfx::FXDrawContext& dc, const FXRect32& rect, FXi
   }
 }
 
+FXint FXKIconItem::getCheckFrame() {
+  FXKIconList* list = getList();
+  if (!list) return 0;
+  const bool usable = list->canSelectElement(this) && list->isElementCheckable(this);
+  return (list->getElementCheckState(this) != 0 ? 4 : 0) + (!usable ? 3 : list->isElementFocused(this) ? 1 : 0);
+}
+
 void FXKIconItem::drawCell(vfx::FXDrawContext& dc, FXint column, const FXRect32& rect, FXint mode) {
   Cell* cell = findCell(column);
   FXKIconList* list = getList();
@@ -165,8 +172,7 @@ void FXKIconItem::drawCell(vfx::FXDrawContext& dc, FXint column, const FXRect32&
 
   if (column == ColumnInfo::COLUMN_CHECK) {
     if (FX::FXImage* check = list->getCheckImage()) {
-      const FXint frame = (list->getElementCheckState(this) != 0 ? 4 : 0) +
-                          (!selectable || !list->isElementCheckable(this) ? 3 : focused ? 1 : 0);
+      const FXint frame = getCheckFrame();
       const FXint fh = check->getHeight() / kCheckFrames;
       dc.setBackground(cellBack);
       vfx::fxdrawpicturearea(dc, check, 0, frame * fh, check->getWidth(), fh, cell->iconRect.x, cell->iconRect.y);

@@ -166,9 +166,19 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
   if (n == 0) return 0;
   const Span span(text_, metrics);
   const char16_t* units = span.units();
-  const vfx::FXGraphemeCuts cuts(text_);
-  const FXKLineBreaks breaks(text_);
-  const FXint dots = metrics.textWidth(kEllipsis, kEllipsisUnits);
+  // The character boundaries, the break opportunities and the width of the
+  // ellipsis are only made when a line needs them: most cells fit.
+  std::unique_ptr<vfx::FXGraphemeCuts> cutsMade;
+  std::unique_ptr<FXKLineBreaks> breaksMade;
+  FXint dotsMeasured = -1;
+  const auto cutsOf = [&]() -> const vfx::FXGraphemeCuts& {
+    if (!cutsMade) cutsMade = std::make_unique<vfx::FXGraphemeCuts>(text_);
+    return *cutsMade;
+  };
+  const auto dotsWidth = [&] {
+    if (dotsMeasured < 0) dotsMeasured = metrics.textWidth(kEllipsis, kEllipsisUnits);
+    return dotsMeasured;
+  };
   FXint s = 0;
   while (s < n) {
     // A line after a cut does not start with the spaces at the cut.
@@ -181,9 +191,10 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
       while (end < n && !isLineEnd(units[end])) ++end;
       if (end < n) ++end;
     } else {
-      end = breakLine(text_, breaks, s, width, metrics);
+      if (!breaksMade) breaksMade = std::make_unique<FXKLineBreaks>(text_);
+      end = breakLine(text_, *breaksMade, s, width, metrics);
     }
-    if (end <= s) end = cuts.next(s);
+    if (end <= s) end = cutsOf().next(s);
     FXint e = end;
     while (e > s && (isSpace(units[e - 1]) || isLineEnd(units[e - 1]))) --e;
     FXint lw = span.width(s, e);
@@ -191,7 +202,7 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
     if (!last || (lw <= width && end >= n)) {
       FXint next = end;
       if (lw > width) {
-        e = cutToWidth(cuts, span, s, e, width);
+        e = cutToWidth(cutsOf(), span, s, e, width);
         lw = span.width(s, e);
         next = e;
       }
@@ -200,7 +211,8 @@ FXint FXKIconItemTextSimple::layout(const FXKCellMetrics& metrics, FXint width, 
       s = next;
       continue;
     }
-    const FXint cut = e > s ? cutToWidth(cuts, span, s, e, width - dots) : s;
+    const FXint dots = dotsWidth();
+    const FXint cut = e > s ? cutToWidth(cutsOf(), span, s, e, width - dots) : s;
     const FXint cw = span.width(s, cut);
     lines_.push_back({s, cut, cw});
     flags_ |= TRUNCATED;

@@ -56,6 +56,15 @@ void FXKIconList::layoutCells() {
     sizeColumnsAutomatically();
     stretchColumns();
     setColumnsNeedSizing(false);
+  } else if (isEmpty() && getHeader()) {
+    // Until there are items to measure, an automatic column is as wide as
+    // its caption, so that an empty table still shows its header.
+    FXKHeader* header = getHeader();
+    for (FXint i = 0; i < header->getNumItems(); ++i) {
+      const ColumnInfo* info = header->getColumnInfo(i);
+      if (info && info->width == -1 && !(info->flags & ColumnInfo::HIDDEN) && header->getItemSize(i) < 1)
+        header->setItemSize(i, header->getItemNaturalWidth(i));
+    }
   }
 
   FX::FXFont* font = getCurrentInfo().font;
@@ -324,7 +333,7 @@ void FXKIconList::stretchColumns() {
   for (FXint i = count - 1; i >= 0; --i) {
     if (!stretch[i]) continue;
     const std::int64_t w = result[i] + (available - sum);
-    if (w > 0 && w >= mins[i]) {
+    if (w > 0 && w >= mins[i] && w <= 2 * static_cast<std::int64_t>(widths[i])) {
       result[i] = vfx::fxclamp32(w);
       break;
     }

@@ -1,16 +1,30 @@
 #include "platform/fox/fxgrapheme.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vfx {
 
+namespace {
+
+// Making an iterator loads ICU's rules; a copy of one made once is cheap.
+const icu::BreakIterator* prototype() {
+  thread_local std::unique_ptr<icu::BreakIterator> made = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) it.reset();
+    return it;
+  }();
+  return made.get();
+}
+
+}  // namespace
+
 FXGraphemeCuts::FXGraphemeCuts(const icu::UnicodeString& text) : text_(text) {
-  UErrorCode status = U_ZERO_ERROR;
-  it_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status))
-    it_.reset();
-  else if (it_)
-    it_->setText(text_);
+  if (const icu::BreakIterator* it = prototype()) {
+    it_.reset(it->clone());
+    if (it_) it_->setText(text_);
+  }
 }
 
 FXGraphemeCuts::~FXGraphemeCuts() = default;

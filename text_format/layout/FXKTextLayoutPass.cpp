@@ -85,6 +85,15 @@ void FXKTextLayout::layout(int width, int height, bool reset) {
     const bool hidden = object->ownerBox && (object->ownerBox->flags & BOX_HIDDEN);
     if (hidden) object->setRect(0, 0, 0, 0);
   }
+  // The boxes that keep their place while the document scrolls: a view
+  // repaints rather than moves the pixels where they are.
+  everyBox(rootBox_, [&](TextBox& box) {
+    if (!(box.flags & (BOX_CONSTANT_X | BOX_CONSTANT_Y)) || box.w <= 0 || box.h <= 0) return;
+    const auto cut = [](long long v) { return static_cast<FXint>(std::max<long long>(-32767, std::min<long long>(v, 32767))); };
+    const FXint x = cut(box.x), y = cut(box.y);
+    const FXint w = cut(static_cast<long long>(box.x) + box.w) - x, h = cut(static_cast<long long>(box.y) + box.h) - y;
+    if (w > 0 && h > 0) dirtyRegion_ = dirtyRegion_ + FX::FXRegion(x, y, w, h);
+  });
 }
 
 int FXKTextLayout::layoutChild(int& right, int& minimal, int x, int y, int width, TextBox& child,

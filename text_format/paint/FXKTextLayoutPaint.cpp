@@ -62,10 +62,11 @@ void LinePainter::paintBox(TextBox& box, const TextRect& area, const TextRect& o
   // Children in the order of the tree, layers last. A cell that spans rows
   // reaches over the rows below its own: it is painted after them, when
   // its row's parent has painted every row.
-  std::vector<TextBox*> layers;
+  std::vector<TextBox*> layers, constants;
   const std::size_t late = late_.size();
   for (TextBox& child : box.children) {
     if (child.flags & BOX_LAYER) layers.push_back(&child);
+    else if (child.flags & (BOX_CONSTANT_X | BOX_CONSTANT_Y)) constants.push_back(&child);
     else if ((box.flags & BOX_ROW) && (child.flags & BOX_ROWSPAN)) late_.emplace_back(&child, area);
     else paintBox(child, clip, clip);
   }
@@ -86,6 +87,17 @@ void LinePainter::paintBox(TextBox& box, const TextRect& area, const TextRect& o
   mode_ |= FXKTextLayout::PaintTransparent;
   for (TextBox* layer : layers) paintBox(*layer, clip, clip);
   mode_ = mode;
+  // Boxes that keep their place are shown moved by the scroll offsets of
+  // their constant axes, over what scrolled beneath them.
+  for (TextBox* fixed : constants) {
+    const int dx = (fixed->flags & BOX_CONSTANT_X) ? layout_.scrollX_ : 0;
+    const int dy = (fixed->flags & BOX_CONSTANT_Y) ? layout_.scrollY_ : 0;
+    vfx::FXDrawContext shifted(dc_);
+    shifted.translate(dx, dy);
+    const TextRect moved{clip.x - dx, clip.y - dy, clip.w, clip.h};
+    LinePainter painter(layout_, shifted, moved, mode_);
+    painter.paintBox(*fixed, moved, moved);
+  }
 }
 
 void LinePainter::paintFill(TextBox& box, const TextRect& clip) {

@@ -84,7 +84,10 @@ bool FXKTextView::setText(const vfx::FXWString& markup) {
   viewState_ &= ~STATE_REPLACING;
   textWidth_ = getTextWidth(width);
   layout_->layout(textWidth_, std::max(height - marginTop_ - marginBottom_, 0), true);
-  if (id()) layout_->create();
+  if (id()) {
+    layout_->create();
+    lowerControls();
+  }
   relayout();
   updateViewRect();
   flags |= FLAG_RECALC;
@@ -229,6 +232,10 @@ void FXKTextView::create() {
   addedHotKey_ = layout_->getHotKey();
   if (addedHotKey_) addHotKey(addedHotKey_);
   layout_->create();
+  lowerControls();
+}
+
+void FXKTextView::lowerControls() {
   // Embedded controls stay below the scroll bars.
   for (FX::FXWindow* child = getFirst(); child; child = child->getNext())
     if (child->getUserData() == reinterpret_cast<void*>(1) && child->id()) child->lower();

@@ -152,6 +152,8 @@ protected:
   /// The plain text of a tooltip record.
   vfx::FXWString tooltipText(const ValueRecord& tooltip);
   void destroyContextMenu();
+  /// Puts the embedded controls' windows below the scroll bars.
+  void lowerControls();
   /// After a width change: when the height the text takes at the new width
   /// is not the height given, the parent lays out again once its own layout
   /// is over (FOX's packers ask a child's height before its width).

@@ -27,6 +27,7 @@ public:
   FXint getCharWidth(const FXwchar) const override { return unitWidth_; }
   FXint getTextWidth(const FX::FXString& text) const override { return getTextWidth(text.text(), text.length()); }
   FXint getTextWidth(const FXchar* text, FXuint length) const override {
+    ++measured;
     return unitWidth_ * vfx::FXWString::fromUTF8(text, static_cast<FXint>(length)).length();
   }
   FXint getTextHeight(const FX::FXString&) const override { return kFontHeight; }
@@ -36,6 +37,9 @@ public:
   FXint rightBearing(FXwchar) const override { return unitWidth_; }
 
   int unitWidth() const { return unitWidth_; }
+
+  /// How many texts were measured.
+  mutable long measured = 0;
 
 private:
   int unitWidth_;

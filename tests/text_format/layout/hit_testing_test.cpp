@@ -28,6 +28,17 @@ TEST_F(HitTesting, CharacterUnderAPoint) {
   for (const Case& c : cases) EXPECT_EQ(layout.positionAt(c.x, c.y), c.position) << c.x << "," << c.y;
 }
 
+TEST_F(HitTesting, ACharacterInALongRunIsFoundByHalving) {
+  const std::u16string word(100000, u'a');
+  laidOut(word.c_str(), FXKTextLayout::kUnboundedWidth);
+  ASSERT_EQ(layout.getRuns().size(), 1u);
+  text_test::FakeFont& font = *text_test::headless().fonts[0];
+  const long before = font.measured;
+  EXPECT_EQ(layout.positionAt(7 * 54321 + 3, 5), 54321);
+  EXPECT_LE(font.measured - before, 40) << "a logarithmic number of prefixes";
+  EXPECT_EQ(layout.positionAt(7 * 100000 - 1, 5), 99999);
+}
+
 TEST_F(HitTesting, RunAndBoxUnderAPoint) {
   laidOut(u"Hello world");
   EXPECT_EQ(layout.runRangeAt(10, 5), std::make_pair(0, 6));

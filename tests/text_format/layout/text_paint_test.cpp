@@ -186,3 +186,28 @@ TEST_F(LayerPaint, ALayerIsPaintedOverTheTextBeneathIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConstantBoxes, StayWhereTheyAreShownWhileTheDocumentScrolls) {
+  FXKTextLayout layout(text_test::ownerWindow(), 0);
+  layout.setText(u"<p>top</p><table constant_y=true><tr><td>fixed</td></tr></table><p>below</p>");
+  layout.layout(200, 0, true);
+  FX::FXRegion dirty;
+  layout.getDirtyRegion(dirty);
+  EXPECT_FALSE(dirty.empty()) << "the fixed box is repainted, not moved, when the view scrolls";
+  const auto baselineOf = [&](const char* word) {
+    text_test::RecordingDC dc(&text_test::headless());
+    layout.paint(dc, TextRect{0, 0, 200, 400}, false, 0);
+    for (const text_test::DrawCall& call : dc.only("drawText"))
+      if (call.text.find(word) != std::string::npos) return call.y + call.oy;
+    return -1;
+  };
+  const int fixed = baselineOf("fixed"), below = baselineOf("below");
+  ASSERT_GE(fixed, 0);
+  layout.setScrollOffset(0, 100);
+  EXPECT_EQ(baselineOf("fixed"), fixed + 100) << "drawn 100 pixels further down the document";
+  EXPECT_EQ(baselineOf("below"), below) << "the rest keeps its document place";
+}
+
+}  // namespace

@@ -204,6 +204,25 @@ TEST_F(TextViewInput, ArrowsAmongBoxLinksAndPageDown) {
   EXPECT_EQ(view->getYPosition(), -view->verticalScrollBar()->getPage());
 }
 
+// The place of `child` among its parent's X windows, bottom first.
+int stackIndex(FX::FXWindow* parent, FX::FXWindow* child) {
+  auto* display = static_cast<Display*>(parent->getApp()->getDisplay());
+  ::Window root = 0, above = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, static_cast<::Window>(parent->id()), &root, &above, &children, &count)) return -1;
+  int index = -1;
+  for (unsigned i = 0; i < count; ++i)
+    if (children[i] == static_cast<::Window>(child->id())) index = static_cast<int>(i);
+  if (children) XFree(children);
+  return index;
+}
+
+FX::FXWindow* embeddedControl(FXKTextView* view) {
+  for (FX::FXWindow* child = view->getFirst(); child; child = child->getNext())
+    if (child->getUserData() == reinterpret_cast<void*>(1) && child->shown()) return child;
+  return nullptr;
+}
+
 class ReplaceText : public Verbs::FXKVerbHandler {
 public:
   explicit ReplaceText(FXKTextView* view) : view_(view) {}
@@ -239,14 +258,20 @@ TEST_F(TextViewInput, AnEmbeddedButtonScrollsAndReplacesTheText) {
   view->setPosition(0, -10);
   vfx_test::settle(*app);
   EXPECT_EQ(button->getY(), y0 - 10) << "the button moves with the text";
-  EXPECT_NE(view->verticalScrollBar(), button);
   // Lower in the stacking order than the scroll bars: the bars are drawn over it.
+  EXPECT_LT(stackIndex(view, button), stackIndex(view, view->verticalScrollBar()));
   ASSERT_TRUE(vfx::fxsavewindowpng(window, std::string(VELMORA_BINARY_DIR) + "/text-view-button.png"));
   vfx_test::clickAt(button, button->getWidth() / 2, button->getHeight() / 2);
   EXPECT_EQ(handler->runs, 1);
   EXPECT_EQ(vfx::WideToChar(view->getLayout()->getText()), "replaced by the button");
   vfx_test::settle(*app);
   EXPECT_EQ(view->getLayout()->getRetiredWindowCount(), 0u) << "the old button went after its event";
+  // A button of text set while the view is on the screen goes below the bars too.
+  view->setText(markup.c_str());
+  vfx_test::settle(*app);
+  FX::FXWindow* again = embeddedControl(view);
+  ASSERT_NE(again, nullptr);
+  EXPECT_LT(stackIndex(view, again), stackIndex(view, view->verticalScrollBar()));
 }
 
 TEST_F(TextViewInput, AnAnchorLinkScrollsToItsAnchorAlsoAtTheEnd) {

@@ -88,4 +88,23 @@ TEST_F(TextViewOnScreen, TheDialogsViewsAndAnOverflowingOne) {
   EXPECT_EQ(details->getYPosition(), 0);
 }
 
+TEST_F(TextViewOnScreen, TheDocumentsHotKeyIsTheShellsWhileTheViewExists) {
+  auto* view = new FXKTextView(frame, nullptr, 0, vfx::LAYOUT_FILL_X);
+  view->setText(u"Press <hotkey>H</hotkey> for help");
+  const FXHotKey key = vfx::fxmakehotkey(vfx::ALTMASK, vfx::KEY_h);
+  view->getLayout()->setHotKey(key);  // the markup's own word is 0 here
+  showWindow();
+  ASSERT_NE(window->getAccelTable(), nullptr);
+  EXPECT_TRUE(window->getAccelTable()->hasAccel(key));
+  view->destroy();
+  EXPECT_FALSE(window->getAccelTable()->hasAccel(key));
+  EXPECT_TRUE(view->getLayout()->getBuffer().isEmpty()) << "destroy resets the content";
+  FX::FXImage* image = vfx::FXDrawContext::createOffscreenImage(app, 100, 40);
+  {
+    vfx::FXDrawContext dc(image);
+    view->paintDocument(dc, TextRect{0, 0, 100, 40});  // draws no text, reads nothing
+  }
+  delete image;
+}
+
 }  // namespace

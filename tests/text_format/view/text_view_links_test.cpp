@@ -2,6 +2,7 @@
 // in which a link's text is offered on, and the move to an anchor.
 #include <gtest/gtest.h>
 
+#include "fox_supp/verb_processor/sync/FXKVerbProcessor.h"
 #include "tests/platform/fox/recording_target.h"
 #include "tests/text_format/kit/text_test_app.h"
 #include "text_format/view/FXKTextView.h"
@@ -140,6 +141,40 @@ TEST_F(TextViewLinks, ATargetThatReplacesTheTextOnTheLinkCommand) {
   in.press(6, 8);
   EXPECT_EQ(in.release(6, 8), 1);
   EXPECT_EQ(vfx::WideToChar(view.getLayout()->getText()), "replaced");
+}
+
+// A verb handler that counts its runs and may replace the view's text.
+class CountingVerb : public Verbs::FXKVerbHandler {
+public:
+  explicit CountingVerb(FXKTextView* replaceIn = nullptr) : view_(replaceIn) {}
+  long execute(void*) override {
+    ++runs;
+    if (view_) view_->setText(u"new text from the verb");
+    return 1;
+  }
+  long update(Verbs::FXKVerbControl*) override { return 1; }
+  int runs = 0;
+
+private:
+  FXKTextView* view_;
+};
+
+TEST_F(TextViewLinks, ALinkNamingAVerbRunsItThroughTheVerbProcessor) {
+  showText(view, u"<a href=open>open it</a>");
+  auto* verb = new CountingVerb(&view);
+  view.getLayout()->getVerbProcessor()->setHandler("open", verb);
+  target.answer(vfx::SEL_COMMAND, 77, 0);
+  Input in{view};
+  in.press(6, 8);
+  EXPECT_EQ(in.release(6, 8), 1);
+  EXPECT_EQ(verb->runs, 1);
+  EXPECT_EQ(vfx::WideToChar(view.getLayout()->getText()), "new text from the verb");
+  // The target that handles the command first keeps the verb from running.
+  showText(view, u"<a href=open>open it</a>");
+  target.answer(vfx::SEL_COMMAND, 77, 1);
+  in.press(6, 8);
+  in.release(6, 8);
+  EXPECT_EQ(verb->runs, 1);
 }
 
 TEST_F(TextViewLinks, TabAndReturnRunTheFocusedLink) {

@@ -1,0 +1,110 @@
+// Icon items: cells and their providers, heights, the check column's frames.
+#include <gtest/gtest.h>
+
+#include "tests/browser_views/icon_list/icon_list_kit.h"
+
+namespace {
+
+using browser_test::drainChores;
+using browser_test::makeModel;
+using icon_list_test::itemOf;
+using icon_list_test::ListModel;
+using velmora_test::app;
+using vfx::FXint;
+
+class IconItems : public testing::Test {
+protected:
+  void SetUp() override {
+    drainChores();
+    model = makeModel<ListModel>();
+    model->paths = {"a", "b"};
+    main = new FX::FXMainWindow(&app(), "items", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
+    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    list->addViewStyle(VIEW_DETAILS);
+    main->create();
+    list->refresh(FXKBrowser::REFRESH_ALL);
+    list->layout();
+  }
+  void TearDown() override {
+    if (main->id()) app().destroyWindow(main);
+    delete main;
+    model.reset();
+    drainChores();
+  }
+
+  Processor::RefPtr<ListModel> model;
+  FX::FXMainWindow* main = nullptr;
+  FXKIconList* list = nullptr;
+};
+
+TEST_F(IconItems, SwitchingToRichTextReplacesTheProviderAndItsText) {
+  FXKIconItem* item = itemOf(list, "a");
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->findCell(0)->text->isRichText());
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "a");
+  list->setFormattedCells(true);
+  item->makeCell(0);
+  EXPECT_TRUE(item->findCell(0)->text->isRichText());
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "");
+  // The same kind again keeps the provider and its text.
+  item->setCellText(0, vfx::FXWString("<b>a</b>"));
+  const FXKIconItemText* provider = item->findCell(0)->text.get();
+  item->makeCell(0);
+  EXPECT_EQ(item->findCell(0)->text.get(), provider);
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "<b>a</b>");
+}
+
+TEST_F(IconItems, GroupableColumnsShowProgressCells) {
+  ColumnInfo info;
+  info.column = 9;
+  info.flags = ColumnInfo::GROUPABLE;
+  list->getHeader()->appendColumn(info);
+  FXKIconItem* item = itemOf(list, "a");
+  item->setCellText(9, vfx::FXWString("50%"));
+  EXPECT_TRUE(dynamic_cast<FXKIconItemProgress*>(item->findCell(9)->text.get()));
+  EXPECT_EQ(FXKIconItem::getCellText(item, 9).toUTF8(), "50%");
+  EXPECT_EQ(FXKIconItem::getCellText(item, 10).toUTF8(), "");
+  EXPECT_EQ(FXKIconItem::getCellText(nullptr, 0).toUTF8(), "");
+}
+
+TEST_F(IconItems, AnItemWithoutANameCellHasNoHeight) {
+  auto* group = dynamic_cast<FXKBrowserViewGroup*>(list->getRoot().getChildren().front());
+  ASSERT_TRUE(group);
+  auto* bare = new FXKIconItem(group, new browser_test::PathItem("z"));
+  EXPECT_EQ(bare->getDefaultHeight(100), 0);
+  bare->setCellText(3, vfx::FXWString("x"));
+  EXPECT_EQ(bare->getDefaultHeight(100), 0);
+  bare->setCellText(0, vfx::FXWString("x"));
+  EXPECT_GT(bare->getDefaultHeight(100), 0);
+  // A null icon clears nothing that is not there; a layer far out grows the stack.
+  bare->setCellIcon(0, 3, nullptr, 1);
+  EXPECT_TRUE(bare->findCell(0)->icons.empty());
+  FX::FXIcon icon(&app(), nullptr, 0, 8, 8);
+  bare->setCellIcon(0, 2, &icon, 1);
+  ASSERT_EQ(bare->findCell(0)->icons.size(), 3u);
+  EXPECT_EQ(bare->findCell(0)->icons[2][1], &icon);
+  EXPECT_EQ(bare->findCell(0)->icons[1][1], nullptr);
+  bare->setCellIcon(0, 2, nullptr, 1);
+  EXPECT_EQ(bare->findCell(0)->icons[2][1], nullptr);
+  bare->setCellIcon(0, 0, &icon, 7);  // no such size
+  EXPECT_EQ(bare->findCell(0)->icons[0][0], nullptr);
+  FXKTerminal::deleteElement(bare);
+}
+
+TEST_F(IconItems, CheckFramesFollowTheModel) {
+  struct Case {
+    int check;
+    bool unselectable;
+    FXint frame;
+  } cases[] = {{0, false, 0}, {1, false, 4}, {2, false, 4}, {1, true, 7}, {0, true, 3}};
+  for (const Case& c : cases) {
+    model->checks["a"] = c.check;
+    FXKIconItem* item = itemOf(list, "a");
+    FXKBrowserItem* data = item->getItem();
+    model->setSelectable(data, !c.unselectable, false);
+    if (list->isElementFocused(item)) list->setCurrentElement(nullptr);
+    EXPECT_EQ(item->getCheckFrame(), c.frame) << c.check << " " << c.unselectable;
+  }
+}
+
+}  // namespace

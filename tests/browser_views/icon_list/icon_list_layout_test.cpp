@@ -1,0 +1,192 @@
+// The icon list's layout: column sizing and stretching, the empty list,
+// narrow windows, very long lists and what one changed item costs.
+#include <gtest/gtest.h>
+
+#include "tests/browser_views/icon_list/icon_list_kit.h"
+#include "tests/platform/fox/fox_test_window.h"
+
+namespace {
+
+using browser_test::drainChores;
+using browser_test::makeModel;
+using icon_list_test::groupsOf;
+using icon_list_test::itemOf;
+using icon_list_test::itemsOf;
+using icon_list_test::ListModel;
+using velmora_test::app;
+using vfx::FXint;
+
+class ListLayout : public testing::Test {
+protected:
+  void SetUp() override {
+    drainChores();
+    model = makeModel<ListModel>();
+  }
+  void TearDown() override {
+    if (main && main->id()) app().destroyWindow(main);
+    delete main;
+    model.reset();
+    drainChores();
+  }
+  void makeList(FXint style, FXint width, FXint height, vfx::FXuint options = 0) {
+    main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, width, height);
+    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | options);
+    list->addViewStyle(style);
+    main->create();
+    main->show(vfx::PLACEMENT_DEFAULT);
+    list->refresh(FXKBrowser::REFRESH_ALL);
+    list->layout();
+    vfx_test::settle(app());
+  }
+  void resize(FXint width) {
+    main->resize(width, main->getHeight());
+    vfx_test::settle(app());
+    list->layout();
+  }
+  std::vector<FXint> widths() const {
+    std::vector<FXint> out;
+    for (FXint i = 0; i < list->getHeader()->getNumItems(); ++i) out.push_back(list->getHeader()->getItemSize(i));
+    return out;
+  }
+
+  Processor::RefPtr<ListModel> model;
+  FX::FXMainWindow* main = nullptr;
+  FXKIconList* list = nullptr;
+};
+
+TEST_F(ListLayout, AnEmptyDetailsListShowsItsHeaderAndTheEmptyText) {
+  makeList(VIEW_DETAILS, 360, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  EXPECT_TRUE(list->isEmpty());
+  EXPECT_TRUE(list->getHeader()->shown());
+  EXPECT_EQ(list->getContentHeight(), 0);
+  vfx::fxsavewindowpng(main, icon_list_test::shotPath("empty"));
+  const vfx_test::WindowPicture picture = vfx_test::grabPicture(main);
+  // Some text below the header, in the text colour.
+  bool text = false;
+  const FXint top = list->getHeader()->getHeight();
+  for (FXint y = top; y < top + 40 && !text; ++y)
+    for (FXint x = 5; x < 200 && !text; ++x) text = picture.at(x, y) != (list->getBackColor() & 0xffffff);
+  EXPECT_TRUE(text);
+}
+
+// Columns 0 and Details stretch; a third column of its own width stays.
+TEST_F(ListLayout, StretchingPinsAtTheMinimumAndLeavesHiddenColumnsAlone) {
+  model->paths = {"a", "b"};
+  makeList(VIEW_DETAILS, 600, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  FXKHeader* header = list->getHeader();
+  ColumnInfo fixed;
+  fixed.column = 5;
+  fixed.width = 80;
+  header->appendColumn(fixed);
+  header->setItemSize(2, 80);
+  ColumnInfo hidden;
+  hidden.column = 6;
+  hidden.flags = ColumnInfo::STRETCH;
+  header->appendColumn(hidden);
+  header->setItemSize(3, 50);
+  header->hideColumn(3, false);
+  header->setItemSize(0, 100);
+  header->setItemSize(1, 100);
+  header->getColumnInfo(0)->minWidth = 60;
+  header->getColumnInfo(1)->minWidth = 70;
+  list->setColumnsNeedSizing(true);
+  list->setLastStretchedWidth(-1);
+  list->recalc();
+  list->layout();
+  std::vector<FXint> grown = widths();
+  // Growing: at most twice as wide in one step.
+  EXPECT_LE(grown[0], 200);
+  EXPECT_LE(grown[1], 200);
+  EXPECT_GT(grown[0], 100);
+  EXPECT_EQ(grown[2], 80);
+  EXPECT_EQ(header->getVisibleItemSize(3), 0);
+  // Shrinking far below the minimums pins both at their minimum.
+  resize(120);
+  list->setColumnsNeedSizing(true);
+  list->recalc();
+  list->layout();
+  const std::vector<FXint> shrunk = widths();
+  EXPECT_EQ(shrunk[0], 60);
+  EXPECT_EQ(shrunk[1], 70);
+  EXPECT_EQ(shrunk[2], 80);
+  EXPECT_FALSE(header->isColumnVisible(3));
+  EXPECT_EQ(header->getVisibleItemSize(3), 0);
+}
+
+// A window 0 or 1 pixel wide still gives every cell a row of its own.
+TEST_F(ListLayout, NarrowWindowsGiveOneCellPerRow) {
+  model->paths = {"a", "b", "c"};
+  for (FXint style : {VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+    makeList(style, 1, 200);
+    const std::vector<FXKIconItem*> items = itemsOf(list);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_GT(items[1]->getY(), items[0]->getY()) << style;
+    EXPECT_EQ(items[1]->getX(), items[0]->getX()) << style;
+    app().destroyWindow(main);
+    delete main;
+    main = nullptr;
+  }
+}
+
+// The last row of a category group with several cells per row and a
+// remainder lies inside the group.
+TEST_F(ListLayout, CategoryRowsWithARemainderStayInTheirGroup) {
+  model->paths = {"a", "b", "c", "d", "e"};
+  main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 700, 400);
+  list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+  ViewStyleInfo info = list->getViewStyleInfo(VIEW_CATEGORY);
+  info.cellsPerRow = 2;
+  list->setViewStyleInfo(VIEW_CATEGORY, info);
+  list->addViewStyle(VIEW_CATEGORY);
+  main->create();
+  main->show(vfx::PLACEMENT_DEFAULT);
+  list->refresh(FXKBrowser::REFRESH_ALL);
+  list->layout();
+  const FXKIconGroup* group = groupsOf(list).at(0);
+  const std::vector<FXKIconItem*> items = itemsOf(list);
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[1]->getY(), items[0]->getY());
+  EXPECT_GT(items[2]->getY(), items[0]->getY());
+  EXPECT_LE(items[4]->getY() + items[4]->getHeight(), group->getHeight());
+}
+
+// Far down a long list nothing wraps at 16 bits.
+TEST_F(ListLayout, AHundredThousandItemsLayOutToTheEnd) {
+  for (int i = 0; i < 100000; ++i) model->paths.push_back("i" + std::to_string(i));
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS | FXKIconList::ICONLIST_UNSORTED);
+  const std::vector<FXKIconItem*> items = itemsOf(list);
+  ASSERT_EQ(items.size(), 100000u);
+  const FXint row = list->getCellHeight();
+  EXPECT_EQ(items.back()->getY(), items.front()->getY() + 99999 * row);
+  EXPECT_GT(list->getContentHeight(), 100000 * row);
+  list->ensureVisible(items.back());
+  vfx_test::settle(app());
+  vfx::FXPoint32 corner{0, 0};
+  items.back()->toWindow(corner);
+  EXPECT_GE(corner.y, 0);
+  EXPECT_LE(corner.y + row, list->getViewportHeight());
+  vfx::fxsavewindowpng(main, icon_list_test::shotPath("long-end"));
+}
+
+// A changed title lays out that item's cell again and no other.
+TEST_F(ListLayout, OneChangedItemLaysOutOnlyItsCell) {
+  for (int i = 0; i < 50; ++i) model->paths.push_back("i" + std::to_string(i));
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  std::map<FXKIconItem*, unsigned long> before;
+  for (FXKIconItem* item : itemsOf(list)) before[item] = item->findCell(0)->text->getLayoutCount();
+  model->titles["i7"] = "changed";
+  FXKBrowserItem* changed = itemOf(list, "i7")->getItem();
+  list->handle(model.get(), FXSEL(vfx::SEL_VERIFY, 60), changed);
+  list->layout();
+  vfx_test::settle(app());
+  int relaid = 0;
+  for (FXKIconItem* item : itemsOf(list))
+    if (item->findCell(0)->text->getLayoutCount() != before[item]) {
+      ++relaid;
+      EXPECT_EQ(ListModel::pathOf(item->getItem()), "i7");
+    }
+  EXPECT_EQ(relaid, 1);
+  EXPECT_EQ(FXKIconItem::getCellText(itemOf(list, "i7"), 0).toUTF8(), "changed");
+}
+
+}  // namespace
