@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+
+#include <unicode/ustring.h>
 
 
 #include "browser_views/icon_list/ViewStyle.h"
@@ -55,9 +58,19 @@ FXint cutToWidth(const vfx::FXGraphemeCuts& cuts, const Span& span, FXint from, 
 
 // --- Metrics -------------------------------------------------------------------------------------
 
+// Cells measure many short spans: they go to the font as UTF-8 straight
+// from the units, without a string of their own. The spans hold no line
+// feeds (the walks stop at them).
 FXint FXKFontMetrics::textWidth(const char16_t* units, FXint count) const {
   if (!font_ || count <= 0) return 0;
-  return vfx::fxtextwidth(font_, FXWString(units, count));
+  if (!font_->id()) return vfx::fxtextwidth(font_, FXWString(units, count));
+  thread_local std::string utf8;
+  utf8.resize(static_cast<std::size_t>(count) * 3 + 4);
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(&utf8[0], static_cast<int32_t>(utf8.size()), &length, units, count, 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status)) return vfx::fxtextwidth(font_, FXWString(units, count));
+  return font_->getTextWidth(utf8.data(), static_cast<FXuint>(length));
 }
 
 FXint FXKFontMetrics::lineHeight() const { return font_ ? font_->getFontHeight() : 0; }

@@ -5,6 +5,7 @@
 // build/text-view-focus.png, build/text-view-menu.png, build/text-view-button.png.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ std::string readSelection(const char* which) {
 // Reads a selection while the loop keeps serving it.
 std::string serveAndRead(FX::FXApp& app, const char* which) {
   std::string result;
-  bool done = false;
+  std::atomic<bool> done{false};
   std::thread reader([&] {
     result = readSelection(which);
     done = true;
