@@ -6,8 +6,9 @@
 // module carries none) and, under "icons", a small (16), large (32) and extra
 // (48 pixel) icon for each sample item and the Start command; into
 // RESOURCE_FOLDER the module's "bootmenu_banner.png" (320x60, the password
-// dialogs' banner) and "bootmenu_separator.png". The pictures are drawn from
-// shapes here, so the same program always writes the same files; the
+// dialogs' banner), "bootmenu_separator.png", "background.png" (the shell's
+// view background) and "velmora_link_16.png" (the menu bar's link button).
+// The pictures are drawn from shapes here, so the same program always writes the same files; the
 // committed PNGs are its output (a test draws them again and compares).
 #include <png.h>
 
@@ -220,12 +221,33 @@ bool drawBanner(const std::string& path) {
   return c.save(path);
 }
 
+// The menu's left panel ends in a thin upright line, fading at both ends.
 bool drawSeparator(const std::string& path) {
-  Canvas c(240, 2);
-  c.shape(box(0, 0, 240, 2), [](double x, double) {
-    const double t = 1 - std::fabs(x - 120) / 120;
+  Canvas c(2, 360);
+  c.shape(box(0, 0, 2, 360), [](double, double y) {
+    const double t = 1 - std::fabs(y - 180) / 180;
     return rgb(255, 255, 255, 0.85 * t);
   });
+  return c.save(path);
+}
+
+// The base layout's view background: a pale sheet with a faint emblem in
+// its lower right corner.
+bool drawBackground(const std::string& path) {
+  Canvas c(256, 256);
+  c.fill(box(0, 0, 256, 256), rgb(250, 252, 255));
+  c.fill(ring(200, 200, 44, 36), rgb(220, 232, 248));
+  c.fill(polygon({{178, 188}, {189, 188}, {200, 208}, {211, 188}, {222, 188}, {205, 222}, {195, 222}}),
+         rgb(220, 232, 248));
+  return c.save(path);
+}
+
+// The menu bar's link button: two chain links, slanted.
+bool drawLink(const std::string& path) {
+  Canvas c(16, 16);
+  c.fill(ring(5.5, 10.5, 4.5, 2.5), rgb(20, 90, 200));
+  c.fill(ring(10.5, 5.5, 4.5, 2.5), rgb(20, 90, 200));
+  c.fill(polygon({{5, 9.5}, {9.5, 5}, {11, 6.5}, {6.5, 11}}), rgb(20, 90, 200));
   return c.save(path);
 }
 
@@ -242,5 +264,7 @@ int main(int argc, char** argv) {
   ok = drawIcons(medium + "/icons") && ok;
   ok = drawBanner(resources + "/bootmenu_banner.png") && ok;
   ok = drawSeparator(resources + "/bootmenu_separator.png") && ok;
+  ok = drawBackground(resources + "/background.png") && ok;
+  ok = drawLink(resources + "/velmora_link_16.png") && ok;
   return ok ? 0 : 1;
 }

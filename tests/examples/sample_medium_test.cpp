@@ -179,7 +179,7 @@ TEST(SampleMedium, ThePicturesAreTheGeneratorsOutput) {
       EXPECT_EQ(pixels, pngPixels(committed / relative)) << relative;
       ++compared;
     }
-  EXPECT_EQ(compared, 1 + 18 + 2);
+  EXPECT_EQ(compared, 1 + 18 + 4);
   EXPECT_EQ(pngSize(fs::path(VELMORA_SOURCE_DIR) / "resources" / "pictures" / "bootmenu_banner.png"),
             (std::pair<unsigned, unsigned>{320, 60}));
   fs::remove_all(scratch);

@@ -258,8 +258,8 @@ TEST_F(BootmenuResources, TheModulesOwnPicturesComeFirstAndAreShared) {
   fs::copy_file(medium / "menulogo.png", medium / "bootmenu_separator.png");
   FX::FXImage* separator = manager().getImage("bootmenu_separator.png", 0);
   ASSERT_NE(separator, nullptr);
-  EXPECT_EQ(separator->getWidth(), 240);
-  EXPECT_EQ(separator->getHeight(), 2);
+  EXPECT_EQ(separator->getWidth(), 2);
+  EXPECT_EQ(separator->getHeight(), 360);
   EXPECT_EQ(manager().getImage("bootmenu_separator.png", 0), separator);
   FX::FXIcon* banner = manager().getIcon("bootmenu_banner.png", 0, 0);
   ASSERT_NE(banner, nullptr);

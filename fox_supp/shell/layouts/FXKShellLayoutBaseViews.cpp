@@ -1,0 +1,19 @@
+// The base layout's main view and preview panel.
+#include "fox_supp/shell/layouts/FXKShellLayoutBase.h"
+
+#include "browser_views/icon_list/FXKIconList.h"
+#include "fox_supp/shell/FXKShellWindow.h"
+
+const vfx::FXuint FXKShellLayoutBase::VIEW_OPTIONS =
+    FXKIconList::ICONLIST_COLLAPSIBLE | vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y;
+
+void FXKShellLayoutBase::styleView(FXKIconList* view) {
+  if (!view) return;
+  if (vfx::FXApp* app = vfx::FXApp::of(view->getApp())) view->setBackImage(app->loadImage(BACKGROUND_IMAGE));
+  view->addViewStyle(VIEW_TILES);
+  view->setViewStyleInfo(VIEW_TILES, view->getViewStyleInfo(VIEW_CATEGORY));
+}
+
+FXKShellCategoryView* FXKShellLayoutBase::createMainView(FX::FXComposite*) { return nullptr; }
+
+FX::FXWindow* FXKShellLayoutBase::createPreviewPanel(FX::FXComposite*, FXKBrowser*) { return nullptr; }

@@ -1,0 +1,266 @@
+// Items of the menu file's groups as records of the window: their
+// properties, menus, numbers and replacements, and the templates.
+#include <set>
+
+#include "fox_supp/shell/xml/GroupReader.h"
+#include "fox_supp/shell/xml/ShellMenuReader.h"
+#include "tests/fox_supp/shell/xml_shell_test_support.h"
+
+namespace {
+
+using namespace xml_shell_test;
+
+using GroupReader = XmlShellTest;
+
+std::map<std::string, std::string> propertiesOf(const ItemProperties& record) {
+  std::map<std::string, std::string> out;
+  for (const auto& [key, value] : record.properties) out[key] = value.toUTF8();
+  return out;
+}
+
+TEST_F(GroupReader, AnItemKeepsEveryAttributeAndItsChildren) {
+  XmlDocumentPtr doc = menuFile(
+      "<group verb='boot' title='Boot'>"
+      "<dmx:item verb='boot' id='3' timeout='10' name='memtest'>"
+      "<title lang='en'>Boot</title><help>Helps.</help><description>Tests <b>memory</b>.</description>"
+      "<icon type='small' href='s.png'/><icon type='medium' href='m.png'/><icon type='large' href='l.png'/>"
+      "<icon type='extra' href='x.png'/><icon href='none.png'/><guidance level='2' note='n'/>"
+      "</dmx:item></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  ItemProperties* record = window->findItem("boot", 3);
+  ASSERT_NE(record, nullptr);
+  const std::map<std::string, std::string> expected = {
+      {"verb", "boot"},          {"id", "3"},
+      {"timeout", "10"},         {"name", "memtest"},
+      {"title", "Boot"},         {"title:lang", "en"},
+      {"help", "Helps."},        {"desc", "Tests ."},
+      {"icon_small", "s.png"},   {"icon_large", "l.png"},
+      {"icon_extra", "x.png"},   {"guidance:level", "2"},
+      {"guidance:note", "n"},
+  };
+  EXPECT_EQ(propertiesOf(*record), expected);
+}
+
+TEST_F(GroupReader, ATitleChildWinsOverTheTitleAttribute) {
+  XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1' title='A'><title>B</title></dmx:item></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  ASSERT_NE(window->findItem("v", 1), nullptr);
+  EXPECT_EQ(window->findItem("v", 1)->get("title").toUTF8(), "B");
+}
+
+TEST_F(GroupReader, AnItemWithoutAVerbAddsNothing) {
+  XmlDocumentPtr doc = menuFile(
+      "<group><dmx:item title='Nobody'><dmx:menu><dmx:item verb='x' title='X'/></dmx:menu></dmx:item>"
+      "<separator/><dmx:item verb='v' id='1'/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  ASSERT_EQ(window->getItems().size(), 1u);
+  EXPECT_EQ(window->getItems()[0]->verb, "v");
+  // No verb, no menu.
+  EXPECT_TRUE(window->getVerbMenus().empty());
+}
+
+TEST_F(GroupReader, ItemsOfOneVerbNeedTheirOwnIds) {
+  struct Case {
+    const char* ids[2];
+    std::vector<std::pair<std::string, vfx::FXuint>> items;
+    const char* lastTitle;
+  };
+  const Case cases[] = {
+      {{"", ""}, {{"v", 0}}, "Second"},
+      {{" id='0'", " id='0'"}, {{"v", 0}}, "Second"},
+      {{" id='1'", " id='2'"}, {{"v", 1}, {"v", 2}}, "Second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ids[1]);
+    FXKXMLShellWindow fresh(&velmora_test::app(), "Menu");
+    XmlDocumentPtr doc = menuFile(std::string("<group><dmx:item verb='v'") + c.ids[0] + " title='First'/><dmx:item verb='v'" +
+                                  c.ids[1] + " title='Second'/></group>");
+    ASSERT_TRUE(fresh.loadGroup(*doc, ""));
+    std::vector<std::pair<std::string, vfx::FXuint>> items;
+    for (ItemProperties* item : fresh.getItems()) items.emplace_back(item->verb, item->number);
+    EXPECT_EQ(items, c.items);
+    EXPECT_EQ(fresh.getItems().back()->get("title").toUTF8(), c.lastTitle);
+  }
+}
+
+TEST_F(GroupReader, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
+  XmlDocumentPtr doc = menuFile(
+      "<group><separator verb='lead' id='1'/><dmx:item verb='a' id='1'/><separator verb='sep' id='1'/>"
+      "<separator verb='sep' id='2'/><separator/><dmx:item verb='b' id='1'/><separator/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  std::vector<std::string> verbs;
+  for (ItemProperties* item : window->getItems()) verbs.push_back(item->verb + std::to_string(item->number));
+  EXPECT_EQ(verbs, (std::vector<std::string>{"a1", "sep1", "b1"}));
+}
+
+TEST_F(GroupReader, NestedAndStandardGroupsStillAddTheirItems) {
+  XmlDocumentPtr doc = menuFile(
+      "<group verb='outer'><group verb='inner'><dmx:item verb='in' id='1'/></group>"
+      "<dmx:item verb='out' id='1'/><dmx:item verb='std' standard='x'/></group>"
+      "<group standard='1'><dmx:item verb='free' id='1'/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  std::vector<std::string> verbs;
+  for (ItemProperties* item : window->getItems()) verbs.push_back(item->verb);
+  EXPECT_EQ(verbs, (std::vector<std::string>{"in", "out", "free"}));
+}
+
+TEST_F(GroupReader, LoadingByNameReadsTheFirstGroupOfThatName) {
+  XmlDocumentPtr doc = menuFile(
+      "<group name='g'><dmx:item verb='first' id='1'/></group>"
+      "<group name='g'><dmx:item verb='second' id='1'/></group>"
+      "<group name='h'><dmx:item verb='third' id='1'/></group>");
+  EXPECT_FALSE(window->loadGroup(*doc, "missing"));
+  EXPECT_TRUE(window->getItems().empty());
+  ASSERT_TRUE(window->loadGroup(*doc, "g"));
+  ASSERT_EQ(window->getItems().size(), 1u);
+  EXPECT_EQ(window->getItems()[0]->verb, "first");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  EXPECT_EQ(window->getItems().size(), 3u);
+
+  XmlDocumentPtr empty = menuFile("<dmx:menu name='g'/>");
+  EXPECT_FALSE(window->loadGroup(*empty, ""));
+}
+
+TEST_F(GroupReader, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
+  XmlDocumentPtr doc = menuFile(
+      "<group>"
+      "<dmx:item verb='v' id='1'><dmx:menu><dmx:item verb='a' title='A' flags='default'/></dmx:menu></dmx:item>"
+      "<dmx:item verb='v' id='2'><dmx:menu><separator/><dmx:item verb='b' title='B'/><separator/><separator/>"
+      "<dmx:menu title='More'><dmx:item verb='c' title='C'/></dmx:menu>"
+      "<dmx:item standard='iconview'/></dmx:menu></dmx:item>"
+      "</group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  ASSERT_EQ(window->getVerbMenus().size(), 1u);
+  FX::FXMenuPane* pane = window->getVerbMenu("v");
+  ASSERT_NE(pane, window->getDefaultMenuPane());
+  EXPECT_EQ(describe(pane), "B|-|>More{C}");
+  EXPECT_EQ(window->getViewEntriesPane(), pane);
+}
+
+TEST_F(GroupReader, TemplatesGiveNewlyNumberedItems) {
+  XmlDocumentPtr doc = menuFile(
+      "<template><dmx:item name='disk' verb='mount' title='Disk'/><dmx:item name='net' verb='wire'/></template>"
+      "<group name='g'><dmx:item verb='g' id='1'/></group>");
+  const vfx::FXuint before = window->getLastItemNumber();
+  instantiateTemplate(window, nullptr, *doc, "disk");
+  ASSERT_EQ(window->getItems().size(), 1u);
+  ItemProperties* item = window->getItems()[0];
+  EXPECT_EQ(item->verb, "mount");
+  EXPECT_EQ(item->number, before + 1);
+  EXPECT_EQ(item->get("title").toUTF8(), "Disk");
+  EXPECT_EQ(instantiateTemplate(window, nullptr, *doc, "nothing"), nullptr);
+  EXPECT_EQ(window->getItems().size(), 1u);
+}
+
+TEST_F(GroupReader, ShellMenusBuildIntoAPaneAsTheFileSays) {
+  XmlDocumentPtr doc = menuFile(
+      "<dmx:menu><separator/><dmx:item verb='a' title='A'/><separator/><separator/>"
+      "<dmx:item verb='b' title='B'/><separator/><dmx:item standard='toolbar'/>"
+      "<dmx:menu title='Sub' flags='default'><dmx:item verb='c' title='C'/></dmx:menu>"
+      "<dmx:menu standard='dmx:toolbar'><dmx:item verb='d' title='D'/></dmx:menu>"
+      "<other/></dmx:menu>");
+  FX::FXMenuPane* pane = window->createVerbMenu("x");
+  const XmlNode* menu = doc->root->FindChild("dmx:menu");
+  ASSERT_TRUE(buildItemMenu(window, pane, menu, true));
+  EXPECT_EQ(describe(pane), "A|-|B|-|>Sub{C}|>Toolbars{D}");
+  EXPECT_FALSE(buildItemMenu(window, pane, nullptr, true));
+  EXPECT_FALSE(buildShellMenu(pane, doc->root.get(), true, window));
+}
+
+TEST_F(GroupReader, RefreshWithReloadChangesNoItems) {
+  XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1'/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  window->refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  ASSERT_EQ(window->getItems().size(), 1u);
+  EXPECT_EQ(window->getDocument(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace xml_shell_test;
+
+// An entry of the outer browser: the key, guid and group name the window
+// matches its records by.
+class OuterEntry : public FXKBrowserItem, public FXKShellOuterItem {
+public:
+  OuterEntry(std::string key, std::string guid, std::string group)
+      : key_(std::move(key)), guid_(std::move(guid)), group_(std::move(group)) {}
+  std::string getOuterKey() const override { return key_; }
+  vfx::FXWString getOuterGuid() const override { return vfx::FXWString(guid_.c_str()); }
+  vfx::FXWString getOuterGroupName() const override { return vfx::FXWString(group_.c_str()); }
+  FXKBrowserItem* clone() const override { return new OuterEntry(*this); }
+
+private:
+  std::string key_, guid_, group_;
+};
+
+// An outer browser whose current item has the entries a test sets.
+class OuterBrowser : public FXKBrowser {
+public:
+  explicit OuterBrowser(FX::FXApp* app) : FXKBrowser(app) {}
+  std::vector<OuterEntry> entries;
+  FXKChildIterator* createIterator(FXKBrowserItem*, const MountMap&, vfx::FXuint) override {
+    return new Walk(entries);
+  }
+  FXKBrowserItem* getRoot() override { return &root_; }
+
+private:
+  class Walk : public FXKChildIterator {
+  public:
+    explicit Walk(const std::vector<OuterEntry>& e) : entries_(e) {}
+    void next() override { ++at_; }
+    bool isValid() const override { return at_ < entries_.size(); }
+    FXKBrowserItem* current() const override { return const_cast<OuterEntry*>(&entries_[at_]); }
+
+  private:
+    std::vector<OuterEntry> entries_;
+    std::size_t at_ = 0;
+  };
+  OuterEntry root_{"", "", ""};
+};
+
+// A window mirrored into an outer browser, rebuilding from `text`.
+class MirroredWindow : public FXKXMLShellWindow {
+public:
+  MirroredWindow(FX::FXApp* a, std::string text)
+      : FXKXMLShellWindow(a, "Mirrored"), text_(std::move(text)), outer_(Processor::RefPtr<OuterBrowser>::Adopt(new OuterBrowser(a))) {}
+  FXKBrowser* getOuterBrowser() override { return outer_.get(); }
+  XmlDocument* getDocument() override { return menuFile(text_).release(); }
+  OuterBrowser& outer() { return *outer_; }
+
+private:
+  std::string text_;
+  Processor::RefPtr<OuterBrowser> outer_;
+};
+
+TEST(XmlShellRebuild, TheItemsFollowTheOuterBrowsersEntries) {
+  MirroredWindow window(&velmora_test::app(),
+                        "<template><dmx:item name='disk' verb='mount'><dmx:menu><dmx:item verb='open' title='Open'/>"
+                        "</dmx:menu></dmx:item></template>");
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives"), OuterEntry("net", "{2}", "")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  ASSERT_EQ(window.getItems().size(), 2u);
+  ItemProperties* disk = window.getItems()[0];
+  EXPECT_EQ(disk->verb, "disk");
+  EXPECT_EQ(disk->get("guid").toUTF8(), "{1}");
+  EXPECT_EQ(disk->getNarrow("group"), "drives");
+  EXPECT_TRUE(window.hasOuterItem(disk));
+  EXPECT_EQ(describe(window.getVerbMenu("disk")), "Open");
+
+  // Again with one entry gone: its record goes, the other stays (once).
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  ASSERT_EQ(window.getItems().size(), 1u);
+  EXPECT_EQ(window.getItems()[0], disk);
+}
+
+TEST(XmlShellRebuild, WithoutTemplatesUnknownEntriesArePassedOver) {
+  MirroredWindow window(&velmora_test::app(), "<group name='g'/>");
+  window.outer().entries = {OuterEntry("disk", "{1}", "drives")};
+  window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
+  EXPECT_TRUE(window.getItems().empty());
+}
+
+}  // namespace
