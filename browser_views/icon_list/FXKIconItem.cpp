@@ -55,6 +55,18 @@ FXWString FXKIconItem::getCellText(const FXKIconItem* item, FXint column) {
   return cell && cell->text ? cell->text->getText() : FXWString();
 }
 
+const FXWString& FXKIconItem::getFoldedText(FXint column) const {
+  static const FXWString none;
+  Cell* cell = findCell(column);
+  if (!cell || !cell->text) return none;
+  if (!cell->foldedValid) {
+    cell->folded = cell->text->getText();
+    cell->folded.foldCase(U_FOLD_CASE_DEFAULT);
+    cell->foldedValid = true;
+  }
+  return cell->folded;
+}
+
 bool FXKIconItem::usesLargeLayout(FXKIconList* list) const { return list && list->getViewStyle() >= VIEW_ICONS; }
 
 // --- Cells ------------------------------------------------------------------------------------------
@@ -98,6 +110,7 @@ void FXKIconItem::setCellText(FXint column, const FXWString& text) {
     cell = findCell(column);
   }
   cell->text->setText(text);
+  cell->foldedValid = false;
   if (isCreated()) cell->text->create();
   invalidate();
   needsLayout();

@@ -31,6 +31,9 @@ public:
     vfx::FXRect32 textRect;
     std::unique_ptr<FXKIconItemText> text;
     std::vector<IconLayer> icons;
+    /// The text case-folded, made by the first comparison after a change.
+    vfx::FXWString folded;
+    bool foldedValid = false;
   };
 
   /// Modes of painting.
@@ -76,6 +79,8 @@ public:
 
   /// The provider's text of a cell; empty when the column has none.
   static vfx::FXWString getCellText(const FXKIconItem* item, vfx::FXint column);
+  /// A cell's text case-folded for comparing; empty without the cell.
+  const vfx::FXWString& getFoldedText(vfx::FXint column) const;
   /// Sets the icon of a column's layer 0.
   void setColumnIcon(vfx::FXint column, FX::FXIcon* icon, vfx::FXint size) { setCellIcon(column, 0, icon, size); }
   /// The small icon of a column's layer 0, or null.

@@ -82,14 +82,20 @@ FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FX
     const FXuint ea = a->getItem() ? a->getItem()->getExtra() : 0, eb = b->getItem() ? b->getItem()->getExtra() : 0;
     return ea == eb ? 0 : ea > eb ? 1 : -1;
   }
-  const FXWString ta = FXKIconItem::getCellText(dynamic_cast<FXKIconItem*>(a), column);
-  const FXWString tb = FXKIconItem::getCellText(dynamic_cast<FXKIconItem*>(b), column);
+  auto* ia = dynamic_cast<FXKIconItem*>(a);
+  auto* ib = dynamic_cast<FXKIconItem*>(b);
   if (info->flags & ColumnInfo::NUMERIC) {
-    const double da = FX::FXDoubleVal(ta.toFXString()), db = FX::FXDoubleVal(tb.toFXString());
+    const double da = FX::FXDoubleVal(FXKIconItem::getCellText(ia, column).toFXString());
+    const double db = FX::FXDoubleVal(FXKIconItem::getCellText(ib, column).toFXString());
     if (da == db) return 0;
     return da < db ? -1 : 1;
   }
-  return sign(ta.caseCompare(tb, U_FOLD_CASE_DEFAULT));
+  // Comparing the case-folded texts is comparing without case; each cell
+  // folds its text once, not at every comparison of a sort.
+  static const FXWString none;
+  const FXWString& fa = ia ? ia->getFoldedText(column) : none;
+  const FXWString& fb = ib ? ib->getFoldedText(column) : none;
+  return sign(fa.compare(fb));
 }
 
 FXint FXKIconList::compareGroups(FXKBrowserViewGroup* a, FXKBrowserViewGroup* b) {
