@@ -22,6 +22,7 @@
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONLIST_H
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "browser_views/icon_list/ColumnInfo.h"
@@ -351,6 +352,7 @@ private:
   FX::FXImage* expandImage_ = nullptr;              //     owned
   FX::FXMenuPane* contextPane_ = nullptr;           // 13, owned
   FXKIconListEditFiled* renameField_ = nullptr;     // 14
+  std::unique_ptr<FXKBrowserItem> activated_;       // the item a click in CATEGORY activated last
   FXKBrowserItem* renameItem_ = nullptr;            // 15, owned clone
   vfx::FXint renameColumn_ = 0;
   vfx::FXuint state_ = 0;                           // 16

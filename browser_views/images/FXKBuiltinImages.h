@@ -18,6 +18,9 @@
 //   icongroupface_res        15 x 15   indexed        1
 //   icongroupdown_res        15 x 45   RGBA           3
 //   icongroupup_res          15 x 45   RGBA           3
+//   arrangeitems_res         16 x 48   RGBA           3 (the list's menu pictures)
+//   columnselection_res      16 x 48   RGBA           3
+//   refreshring_res          16 x 48   RGBA           3
 #ifndef VELMORA_BROWSER_VIEWS_IMAGES_FXKBUILTINIMAGES_H
 #define VELMORA_BROWSER_VIEWS_IMAGES_FXKBUILTINIMAGES_H
 
@@ -40,5 +43,8 @@ extern const FXKBuiltinImage groupboxbody_res;
 extern const FXKBuiltinImage icongroupface_res;
 extern const FXKBuiltinImage icongroupdown_res;
 extern const FXKBuiltinImage icongroupup_res;
+extern const FXKBuiltinImage arrangeitems_res;
+extern const FXKBuiltinImage columnselection_res;
+extern const FXKBuiltinImage refreshring_res;
 
 #endif

@@ -48,6 +48,8 @@
 #include "platform/fox/FXMainWindow.h"
 #include "platform/fox/FXWindowColors.h"
 #include "platform/fox/fxmenuentry.h"
+#include "platform/fox/FXOwningMenuCascade.h"
+#include "platform/fox/fxcursors.h"
 #include "platform/fox/fxbuiltinpictures.h"
 #include "platform/fox/fxgrapheme.h"
 

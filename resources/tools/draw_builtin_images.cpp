@@ -318,6 +318,94 @@ Canvas iconGroupChevron(bool down) {
   return c;
 }
 
+// A stroke of width `width` through the points, as a shape test.
+std::function<bool(double, double)> polyline(std::vector<std::pair<double, double>> points, double width) {
+  return [points, width](double x, double y) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+      if (segmentDistance(x, y, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second) <=
+          width / 2)
+        return true;
+    return false;
+  };
+}
+
+// The menu pictures of the icon list: 16 x 48 strips, the second frame a
+// deeper shade of the first.
+
+Canvas arrangeItems() {
+  const int s = 16;
+  Canvas c(s, 3 * s);
+  for (int f = 0; f < 2; ++f) {
+    const int oy = f * s;
+    const RGBA ink = f ? rgb(20, 20, 20) : rgb(60, 60, 60);
+    const RGBA blue = f ? rgb(20, 70, 180) : rgb(40, 110, 230);
+    // "A" over "Z" at the left.
+    fillShape(c, 0, oy, s, s, ink, polyline({{1.5, 7}, {4, 0.8}, {6.5, 7}}, 1.3));
+    fillShape(c, 0, oy, s, s, ink, polyline({{2.6, 4.8}, {5.4, 4.8}}, 1.1));
+    fillShape(c, 0, oy, s, s, ink, polyline({{1.5, 9}, {6.5, 9}, {1.5, 15}, {6.5, 15}}, 1.3));
+    // A downward arrow at the right.
+    fillShape(c, 0, oy, s, s, blue, [&](double x, double y) {
+      const bool shaft = x >= 10 && x <= 13 && y >= 1 && y <= 10;
+      const bool head = y >= 9 && y <= 15 && std::abs(x - 11.5) <= (15 - y) * 0.75;
+      return shaft || head;
+    });
+  }
+  greyFrame(c, s);
+  return c;
+}
+
+Canvas columnSelection() {
+  const int s = 16;
+  Canvas c(s, 3 * s);
+  for (int f = 0; f < 2; ++f) {
+    const int oy = f * s;
+    fillShape(c, 0, oy, s, s, rgb(120, 120, 120), [&](double x, double y) { return x >= 1 && x <= 12 && y >= 0.5 && y <= 14; });
+    fillShape(c, 0, oy, s, s, f ? rgb(235, 240, 250) : rgb(255, 255, 255),
+              [&](double x, double y) { return x >= 2 && x <= 11 && y >= 1.5 && y <= 13; });
+    for (double ly : {4.0, 7.0, 10.0})
+      fillShape(c, 0, oy, s, s, rgb(110, 130, 170), polyline({{3.5, ly}, {9.5, ly}}, 1.0));
+    // The figure in the corner: a yellow head over a blue body.
+    fillShape(c, 0, oy, s, s, f ? rgb(30, 80, 190) : rgb(50, 110, 230),
+              [&](double x, double y) { return inRoundRect(x, y, 9, 11.5, 15.5, 15.8, 2.5); });
+    fillShape(c, 0, oy, s, s, f ? rgb(230, 180, 20) : rgb(250, 205, 40),
+              [&](double x, double y) { return inCircle(x, y, 12.3, 9.3, 2.4); });
+  }
+  greyFrame(c, s);
+  return c;
+}
+
+Canvas refreshRing() {
+  const int s = 16;
+  Canvas c(s, 3 * s);
+  const double pi = std::acos(-1.0);
+  for (int f = 0; f < 2; ++f) {
+    const int oy = f * s;
+    const RGBA green = f ? rgb(20, 130, 40) : rgb(40, 170, 60);
+    // Two arcs of the ring, each ending in a head.
+    for (int half = 0; half < 2; ++half) {
+      const double start = half * pi + 0.35, end = half * pi + pi - 0.35;
+      fillShape(c, 0, oy, s, s, green, [&](double x, double y) {
+        const double dx = x - 8, dy = y - 8;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        double a = std::atan2(dy, dx);
+        if (a < 0) a += 2 * pi;
+        double from = start, to = end;
+        const bool inArc = (a >= from && a <= to) || (a + 2 * pi >= from && a + 2 * pi <= to);
+        return inArc && r >= 4 && r <= 6.2;
+      });
+      const double ha = end, hx = 8 + 5.1 * std::cos(ha), hy = 8 + 5.1 * std::sin(ha);
+      const double tx = -std::sin(ha), ty = std::cos(ha);   // along the turn
+      fillShape(c, 0, oy, s, s, green, [&](double x, double y) {
+        const double u = (x - hx) * tx + (y - hy) * ty;          // forward
+        const double v = (x - hx) * std::cos(ha) + (y - hy) * std::sin(ha);   // outward
+        return u >= -0.5 && u <= 3.2 && std::abs(v) <= (3.2 - u) * 1.1;
+      });
+    }
+  }
+  greyFrame(c, s);
+  return c;
+}
+
 bool writeTurnOff(const std::string& path, Canvas& c) {
   // No alpha channel: what lies outside the rounded square is black, which
   // the loaders take as the see-through colour. Nothing inside is pure black.
@@ -383,6 +471,9 @@ int main(int argc, char** argv) {
   ok = writeIndexed(dir + "/icongroupface_res.png", face, 57) && ok;
   rgba("icongroupdown_res", iconGroupChevron(true));
   rgba("icongroupup_res", iconGroupChevron(false));
+  rgba("arrangeitems_res", arrangeItems());
+  rgba("columnselection_res", columnSelection());
+  rgba("refreshring_res", refreshRing());
   if (!ok) std::fprintf(stderr, "%s: could not write every picture to %s\n", argv[0], dir.c_str());
   return ok ? 0 : 1;
 }

@@ -81,7 +81,7 @@ void FXKXMLShellWindow::rebuildItems() {
       stale.erase(record);
     } else if (group) {
       record = findItemOfElement(instantiateTemplate(this, group, *document, key));
-    } else if (templates && !key.empty() && getMenuFileLimits().take(MenuFileLimits::ITEMS)) {
+    } else if (templates && !key.empty() && getItems().size() < MenuFileLimits::MAX_ITEMS) {
       record = createItem(key, nextItemNumber());
       if (const XmlNode* item = XMLElement::findChild(*templates, "dmx:item", "name", widened(key)))
         readItemMenu(this, key, *item);

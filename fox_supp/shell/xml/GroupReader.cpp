@@ -124,9 +124,12 @@ FXKTerminal* readGroupItem(FXKShellWindow* window, FXKBrowserViewGroup* group, c
   const vfx::FXuint number = seed.number ? seed.number : XMLElement::getUIntAttribute(element, "id", 0);
   // Nothing of an item without a verb reaches the window: no record, no menu.
   if (verb.empty()) return nullptr;
-  // An item of a new (verb, number) counts against the window's limit; one
-  // that replaces an item of the same pair does not.
-  if (!window->findItem(verb, number) && !takeFromLimits(window, MenuFileLimits::ITEMS)) return nullptr;
+  // A full window takes no new (verb, number), yet still lets an item
+  // replace one of the same pair.
+  if (window->getItems().size() >= MenuFileLimits::MAX_ITEMS && !window->findItem(verb, number)) {
+    if (MenuFileLimits* limits = menuFileLimits(window)) limits->skip(MenuFileLimits::ITEMS);
+    return nullptr;
+  }
 
   readItemMenu(window, verb, element);
   std::unique_ptr<ItemProperties> record(window->createItem(verb, number));

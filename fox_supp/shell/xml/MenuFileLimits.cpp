@@ -26,10 +26,6 @@ bool MenuFileLimits::take(Kind kind) {
   return true;
 }
 
-void MenuFileLimits::release(Kind kind) {
-  if (counts_[kind] > 0) --counts_[kind];
-}
-
 void MenuFileLimits::report() {
   if (!skipped_[ITEMS] && !skipped_[ENTRIES] && !skipped_[GROUPS]) return;
   std::fprintf(stderr,

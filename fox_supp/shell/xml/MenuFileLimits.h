@@ -1,8 +1,9 @@
 // MenuFileLimits: how much of a menu file one shell window takes in.
 //
 // The menu file comes from the boot medium or over the network, so a window
-// takes at most MAX_ITEMS items, MAX_ENTRIES menu entries and MAX_GROUPS
-// groups from files over its life; what lies beyond is skipped. Each load
+// holds at most MAX_ITEMS items (its item table is the count) and takes at
+// most MAX_ENTRIES menu entries and MAX_GROUPS groups from files over its
+// life; what lies beyond is skipped. Each load
 // (a named menu, the groups, a template) reports what it skipped in one line
 // on standard error.
 //
@@ -29,8 +30,8 @@ public:
   /// Counts one more of `kind` and answers true while the window is within
   /// its limit; beyond it, counts a skip and answers false.
   bool take(Kind kind);
-  /// Gives one back (an item that went again).
-  void release(Kind kind);
+  /// Counts a skip of `kind` whose limit the caller found reached.
+  void skip(Kind kind) { ++skipped_[kind]; }
 
   std::size_t count(Kind kind) const { return counts_[kind]; }
   std::size_t skipped(Kind kind) const { return skipped_[kind]; }

@@ -1,0 +1,227 @@
+// The icon list's keys, presses, clicks and focus.
+#include "browser_views/icon_list/FXKIconList.h"
+#include "browser_views/icon_list/FXKIconListNavigation.h"
+
+using vfx::FXint;
+using vfx::FXuint;
+namespace nav = IconListNavigation;
+
+namespace {
+
+bool isLargeStyle(FXint style) { return style >= VIEW_ICONS && style <= VIEW_CATEGORY; }
+
+bool isTab(FXuint key) {
+  return key == vfx::KEY_Tab || key == vfx::KEY_KP_Tab || key == vfx::KEY_ISO_Left_Tab;
+}
+
+}  // namespace
+
+// --- Growth of the current element --------------------------------------------
+
+// In the large styles the current element shows its whole text: it grows to
+// its own height for the cell width, and shrinks back to the cell when it
+// loses the selection or the focus.
+static void placeCurrent(FXKIconList* list, FXKTerminal* element, bool grow) {
+  auto* item = dynamic_cast<FXKBrowserViewItem*>(element);
+  if (!item || !isLargeStyle(list->getViewStyle())) return;
+  const FXint w = list->getCellWidth();
+  const FXint h = grow ? std::max(list->getCellHeight(), item->getDefaultHeight(w)) : list->getCellHeight();
+  item->invalidate();
+  item->setGeometry(item->getX(), item->getY(), w, h);
+  item->invalidate();
+}
+
+// --- Keys -----------------------------------------------------------------------
+
+long FXKIconList::onKeyPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (!event) return 0;
+  if (isRenaming()) {
+    const FXuint twin = vfx::fxkeypadtwin(event->code);
+    if (isTab(event->code)) {
+      endEditing(true);   // then on as an ordinary Tab
+    } else if (twin == vfx::KEY_Return) {
+      endEditing(true);
+      return 1;
+    } else if (event->code == vfx::KEY_Escape) {
+      endEditing(false);
+      return 1;
+    } else {
+      return renameField_->handle(this, FXSEL(vfx::SEL_KEYPRESS, 0), ptr);
+    }
+  }
+
+  flags &= ~FLAG_TIP;
+  if (!isEnabled()) return 0;
+  if (target && target->tryHandle(this, FXSEL(vfx::SEL_KEYPRESS, message), ptr)) return 1;
+
+  const bool browseOnly = (options & ICONLIST_BROWSEONLY) != 0;
+  FXKTerminal* found = nullptr;     // an item to choose
+  FXKTerminal* stepTo = nullptr;    // an element to move the focus to
+  FX::FXScrollBar* vertical = verticalScrollBar();
+  FX::FXScrollBar* horizontal = horizontalScrollBar();
+  const auto scrollBy = [this](FXint dx, FXint dy) { setPosition(getXPosition() + dx, getYPosition() + dy); };
+
+  switch (iconListKeyOf(event->code)) {
+    case IconListKey::Delete:
+    case IconListKey::Insert: {
+      FXKPropertiesHandler* handler = browser().getPropertiesHandler();
+      const FXuint id = iconListKeyOf(event->code) == IconListKey::Delete ? 66 : 67;
+      if (!handler || !handler->isCommandAvailable(id)) return 0;
+      handler->handle(this, FXSEL(vfx::SEL_COMMAND, id), nullptr);
+      return 1;
+    }
+    case IconListKey::Return: {
+      FXKBrowserItem* item = getElementData(getCurrentElement());
+      FXKBrowserItem* current = browser().getCurrentItem();
+      if (!item || !current || !item->isSame(current) || !canSelectItem(item)) return 0;
+      handle(this, FXSEL(vfx::SEL_DOUBLECLICKED, 0), item);
+      return 1;
+    }
+    case IconListKey::Space: {
+      if ((event->state & vfx::ALTMASK) || getViewStyle() != VIEW_DETAILS || browseOnly || !getCurrentElement())
+        return 0;
+      FXKBrowserItem* item = getElementData(getCurrentElement());
+      return item && browser().clickItem(item, event->code, event->state, true) ? 1 : 0;
+    }
+    case IconListKey::Home: found = nav::firstSelectable(*this); break;
+    case IconListKey::End: found = nav::lastSelectable(*this); break;
+    case IconListKey::Left:
+    case IconListKey::Right: {
+      const bool right = iconListKeyOf(event->code) == IconListKey::Right;
+      if (browseOnly || getViewStyle() == VIEW_DETAILS) {
+        if (horizontal->shown()) {
+          const FXint step = browseOnly ? horizontal->getPage() : horizontal->getLine();
+          scrollBy(right ? -step : step, 0);
+        }
+        return 1;
+      }
+      ItemIterator it = navigate(right ? FXKTerminal::NAV_RIGHT : FXKTerminal::NAV_LEFT);
+      if (!it.atEnd()) found = *it;
+      break;
+    }
+    case IconListKey::Up:
+    case IconListKey::Down: {
+      const bool down = iconListKeyOf(event->code) == IconListKey::Down;
+      if (browseOnly) {
+        if (vertical->shown()) scrollBy(0, down ? -vertical->getPage() : vertical->getPage());
+        return 1;
+      }
+      FXKBrowserItem* current = browser().getCurrentItem();
+      FXKBrowserItem* shown = getElementData(getCurrentElement());
+      if (current && !(shown && shown->isSame(current))) return 1;
+      if (getViewStyle() == VIEW_DETAILS) {
+        stepTo = nav::detailsStep(*this, down, (options & (ICONLIST_GROUPCHECKBOXES | ICONLIST_COLLAPSIBLE)) != 0);
+      } else {
+        ItemIterator it = navigate(down ? FXKTerminal::NAV_DOWN : FXKTerminal::NAV_UP);
+        if (!it.atEnd()) stepTo = *it;
+      }
+      if (stepTo) {
+        focusElement(stepTo, event->code, event->state);
+      } else if (vertical->shown()) {
+        setPosition(getXPosition(), down ? -(getContentHeight() - getViewportHeight()) : 0);
+      }
+      return 1;
+    }
+    case IconListKey::PageUp:
+    case IconListKey::PageDown: {
+      const bool down = iconListKeyOf(event->code) == IconListKey::PageDown;
+      if (browseOnly) {
+        if (vertical->shown()) scrollBy(0, down ? -vertical->getPage() : vertical->getPage());
+        return 1;
+      }
+      const FXint page = vertical->getPage() > 0 ? vertical->getPage() : getViewportHeight();
+      const PageTarget t = nav::pageStep(*this, down, page);
+      if (t.item) {
+        found = t.item;
+      } else if (t.scrollToEdge) {
+        setPosition(getXPosition(), down ? -(getContentHeight() - getViewportHeight()) : 0);
+        return 1;
+      } else {
+        return 0;
+      }
+      break;
+    }
+    case IconListKey::None: return 0;
+  }
+  if (!found) return iconListKeyOf(event->code) == IconListKey::Home || iconListKeyOf(event->code) == IconListKey::End;
+  if (FXKBrowserItem* item = getElementData(found)) chooseItem(item, event->code, event->state);
+  return 1;
+}
+
+long FXKIconList::onKeyRelease(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  auto* event = static_cast<FX::FXEvent*>(ptr);
+  if (isRenaming()) return renameField_->handle(this, FXSEL(vfx::SEL_KEYRELEASE, 0), ptr);
+  if (event && isConsumedKeyRelease(event->code)) return 1;
+  return FX::FXWindow::onKeyRelease(sender, sel, ptr);
+}
+
+// --- Mouse ----------------------------------------------------------------------
+
+long FXKIconList::onLeftBtnPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  if (isRenaming()) {
+    endEditing(true);
+    return 1;
+  }
+  return FXKBrowserView::onLeftBtnPress(sender, sel, ptr);
+}
+
+long FXKIconList::onClicked(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  if (getViewStyle() != VIEW_CATEGORY) return FXKBrowserView::onClicked(sender, sel, ptr);
+  // A single click activates; a double click that follows is the same
+  // activation, not a second one (see onCmdItemClicked).
+  return handle(this, FXSEL(vfx::SEL_DOUBLECLICKED, 0), ptr);
+}
+
+// --- Focus -----------------------------------------------------------------------------
+
+long FXKIconList::onFocusIn(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  FXKTerminal* element = getCurrentElement();
+  FXKBrowserItem* shown = getElementData(element);
+  FXKBrowserItem* current = browser().getCurrentItem();
+  if (shown && current && shown->isSame(current))
+    placeCurrent(this, element, true);
+  else if ((options & ICONLIST_FOCUSSELECTS) && element)
+    focusElement(element, 0, 0);
+  return FXKBrowserView::onFocusIn(sender, sel, ptr);
+}
+
+long FXKIconList::onFocusOut(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  FXKTerminal* element = getCurrentElement();
+  FXKBrowserItem* shown = getElementData(element);
+  if (shown && browser().isSelected(shown)) placeCurrent(this, element, false);
+  return FXKBrowserView::onFocusOut(sender, sel, ptr);
+}
+
+long FXKIconList::onFocusSelf(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  if (isRenaming()) endEditing(true);
+  return FXKBrowserView::onFocusSelf(sender, sel, ptr);
+}
+
+void FXKIconList::focusItem(FXKBrowserItem* item) {
+  placeCurrent(this, getCurrentElement(), false);
+  FXKBrowserView::focusItem(item);
+  if (item) placeCurrent(this, getCurrentElement(), true);
+}
+
+// --- The model's selection notices -------------------------------------------------
+
+long FXKIconList::onModelDeselected(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  FXKBrowserItem* shown = getElementData(getCurrentElement());
+  if (shown && shown->isSame(static_cast<FXKBrowserItem*>(ptr))) placeCurrent(this, getCurrentElement(), false);
+  return FXKBrowserView::onModelDeselected(sender, sel, ptr);
+}
+
+long FXKIconList::onModelSelected(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  FXKBrowserItem* shown = getElementData(getCurrentElement());
+  if (shown && shown->isSame(static_cast<FXKBrowserItem*>(ptr))) placeCurrent(this, getCurrentElement(), true);
+  return FXKBrowserView::onModelSelected(sender, sel, ptr);
+}
+
+// --- Help texts ------------------------------------------------------------------------
+
+long FXKIconList::onUpdHelpAtPoint(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  if (getViewStyle() == VIEW_CATEGORY) return 0;
+  return FXKBrowserView::onUpdHelpAtPoint(sender, sel, ptr);
+}
+
