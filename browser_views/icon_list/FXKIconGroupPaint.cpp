@@ -33,20 +33,22 @@ FXColor hotColor(FXKIconList* list) {
 }
 
 // The banner's pictures keep their alpha; FOX would draw them opaque. Each
-// is laid over the banner's white once and the result kept.
+// is laid over the banner's white once and the result kept, like the
+// shared pictures themselves, for the life of the program (never freed
+// after the display has gone).
 FX::FXImage* overBanner(FX::FXImage* picture) {
-  static std::map<FX::FXImage*, std::unique_ptr<FX::FXImage>> composed;
+  static std::map<FX::FXImage*, FX::FXImage*> composed;
   if (!picture || !picture->getData()) return picture;
-  std::unique_ptr<FX::FXImage>& slot = composed[picture];
+  FX::FXImage*& slot = composed[picture];
   if (!slot) {
     const FXint w = picture->getWidth(), h = picture->getHeight();
-    slot = std::make_unique<FX::FXImage>(picture->getApp(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, w, h);
+    slot = new FX::FXImage(picture->getApp(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, w, h);
     slot->create();
-    vfx::fxfillarea(slot.get(), FX::FXRectangle(0, 0, w, h), kBannerBack);
-    vfx::fxblendarea(slot.get(), FX::FXRectangle(0, 0, w, h), picture, FX::FXRectangle(0, 0, w, h));
+    vfx::fxfillarea(slot, FX::FXRectangle(0, 0, w, h), kBannerBack);
+    vfx::fxblendarea(slot, FX::FXRectangle(0, 0, w, h), picture, FX::FXRectangle(0, 0, w, h));
     slot->render();
   }
-  return slot.get();
+  return slot;
 }
 
 void drawFrame(vfx::FXDrawContext& dc, FX::FXImage* strip, FXint frames, FXint frame, FXint x, FXint y) {

@@ -164,10 +164,14 @@ void FXKMessageBoxImpl::buildButtons(const MessageBoxParams& params) {
 }
 
 FXKMessageBoxImpl::~FXKMessageBoxImpl() {
-  if (countdownTimer_) {
-    if (auto* app = vfx::FXApp::of(getApp())) app->removeTimeout(countdownTimer_);
-    countdownTimer_ = nullptr;
+  // A pending tick must not reach the deleted box.
+  auto* app = vfx::FXApp::of(getApp());
+  if (app && countdownTimer_) {
+    app->removeTimeout(countdownTimer_);
+  } else if (!app) {
+    getApp()->removeTimeout(this, ID_COUNTDOWN);
   }
+  countdownTimer_ = nullptr;
 }
 
 void FXKMessageBoxImpl::armCountdown() {

@@ -1,7 +1,7 @@
 // The base layout's main view and preview panel.
 #include "fox_supp/shell/layouts/FXKShellLayoutBase.h"
 
-#include "browser_views/icon_list/FXKIconList.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "fox_supp/shell/FXKShellWindow.h"
 
 const vfx::FXuint FXKShellLayoutBase::VIEW_OPTIONS =
@@ -14,6 +14,13 @@ void FXKShellLayoutBase::styleView(FXKIconList* view) {
   view->setViewStyleInfo(VIEW_TILES, view->getViewStyleInfo(VIEW_CATEGORY));
 }
 
-FXKShellCategoryView* FXKShellLayoutBase::createMainView(FX::FXComposite*) { return nullptr; }
+FXKShellCategoryView* FXKShellLayoutBase::createMainView(FX::FXComposite* parent) {
+  if (!parent || !window) return nullptr;
+  auto* view = new FXKShellCategoryView(parent, window, getOptions());
+  view->setTarget(window);
+  view->setSelector(FXKShellWindow::ID_MAINVIEW);
+  styleView(view);
+  return view;
+}
 
 FX::FXWindow* FXKShellLayoutBase::createPreviewPanel(FX::FXComposite*, FXKBrowser*) { return nullptr; }

@@ -1,7 +1,7 @@
 // The menu layout's main view.
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
 
-#include "browser_views/icon_list/FXKIconList.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "browser_views/images/FXKBuiltinImages.h"
 #include "fox_supp/app/FXVelmoraApp.h"
 
@@ -23,5 +23,7 @@ void FXKShellLayoutMenu::restyleView(FXKIconList* view) {
 }
 
 FXKShellCategoryView* FXKShellLayoutMenu::createMainView(FX::FXComposite* parent) {
-  return FXKShellLayoutBase::createMainView(parent);
+  FXKShellCategoryView* view = FXKShellLayoutBase::createMainView(parent);
+  restyleView(view);
+  return view;
 }

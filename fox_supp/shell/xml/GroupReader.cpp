@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "browser_views/view/FXKBrowserViewItem.h"
 #include "fox_supp/menu_files/ItemRecord.h"
 #include "fox_supp/menu_files/XMLElement.h"
@@ -59,7 +60,10 @@ bool openHeaderGroup(FXKShellWindow* window, const XmlNode& element, FXKBrowserV
 }
 
 // The name a group of the main view was made under.
-std::string nameOfGroup(FXKShellWindow*, FXKBrowserViewGroup*) { return std::string(); }
+std::string nameOfGroup(FXKBrowserViewGroup* group) {
+  const auto* category = dynamic_cast<const FXKShellCategoryGroup*>(group);
+  return category ? category->getName() : std::string();
+}
 
 }  // namespace
 
@@ -148,7 +152,7 @@ FXKTerminal* instantiateTemplate(FXKShellWindow* window, FXKBrowserViewGroup* gr
   if (const XmlNode* templates = firstChild(root, "template"))
     item = XMLElement::findChild(*templates, "dmx:item", "name", widened(name));
   else
-    item = XMLElement::findChild(root, "group", "name", widened(nameOfGroup(window, group)));
+    item = XMLElement::findChild(root, "group", "name", widened(nameOfGroup(group)));
   if (!item) return nullptr;
   ItemRecord seed;
   seed.number = window->nextItemNumber();

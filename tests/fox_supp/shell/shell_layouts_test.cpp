@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconList.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "browser_views/widgets/FXKExplorerBar.h"
 #include "browser_views/widgets/FXKExplorerPacker.h"
 #include "browser_views/widgets/FXKExplorerToolbar.h"
@@ -430,6 +431,35 @@ TEST_F(ShellLayouts, MenuViewShowsTheCategoryStyleInTheMenusColours) {
   EXPECT_EQ(view->getSecondImage()->getHeight(), 56);
   EXPECT_TRUE(view->hasFormattedCells());
   EXPECT_EQ(view->getBackImage(), nullptr);
+}
+
+TEST_F(ShellLayouts, EachLayoutMakesTheCategoryViewForTheWindow) {
+  FXKShellLayoutBase base(window, FXKShellLayoutBase::DEFAULT_DECORATIONS);
+  FXKShellLayoutMenu menu(window, vfx::DECOR_NONE, 0);
+  struct Row {
+    const char* name;
+    FXKShellLayout* layout;
+    vfx::FXuint options;
+    vfx::FXint style;
+  };
+  const Row rows[] = {
+      {"base", &base, FXKShellLayoutBase::VIEW_OPTIONS, VIEW_TILES},
+      {"menu", &menu, FXKShellLayoutMenu::VIEW_OPTIONS, VIEW_CATEGORY},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* frame = new vfx::FXVerticalFrame(window);
+    FXKShellCategoryView* view = row.layout->createMainView(frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), frame);
+    EXPECT_EQ(view->getShellWindow(), static_cast<FXKShellViewOwner*>(window));
+    EXPECT_EQ(view->getTarget(), window);
+    EXPECT_EQ(view->getSelector(), static_cast<vfx::FXSelector>(FXKShellWindow::ID_MAINVIEW));
+    const vfx::FXuint placement = vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | vfx::LAYOUT_CENTER_Y;
+    EXPECT_EQ(view->getLayoutHints() & placement, row.options & placement);
+    EXPECT_EQ(row.layout->getOptions(), row.options);
+    EXPECT_EQ(view->getViewStyles(), std::vector<vfx::FXint>{row.style});
+  }
 }
 
 // --- Real input ----------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "fox_supp/shell/xml/GroupReader.h"
 #include "fox_supp/shell/xml/ShellMenuReader.h"
+#include "fox_supp/shell/xml/readGroupHeader.h"
 #include "tests/fox_supp/shell/xml_shell_test_support.h"
 
 namespace {
@@ -261,6 +262,46 @@ TEST(XmlShellRebuild, WithoutTemplatesUnknownEntriesArePassedOver) {
   window.outer().entries = {OuterEntry("disk", "{1}", "drives")};
   window.refresh(FXKXMLShellWindow::REFRESH_RELOAD);
   EXPECT_TRUE(window.getItems().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace xml_shell_test;
+
+using GroupHeader = XmlShellTest;
+
+TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
+  vfx::FXFontDesc normal;
+  window->getDefaultFontDesc(normal);
+  struct Row {
+    const char* attributes;
+    vfx::FXuint size;
+    vfx::FXuint weight;
+  };
+  const Row rows[] = {
+      {"size='+2'", normal.size + 2, normal.weight},
+      {"size='-2'", normal.size - 2, normal.weight},
+      {"size='12'", 12, normal.weight},
+      {"size='-70000'", 1, normal.weight},
+      {"weight='regular'", normal.size, 400},
+      {"weight='black'", normal.size, 900},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.attributes);
+    XmlDocumentPtr doc = menuFile(std::string("<font ") + row.attributes + "/>");
+    vfx::FXFontDesc desc;
+    readFontDescription(window, *doc->root->FindChild("font"), desc);
+    EXPECT_EQ(desc.size, row.size);
+    EXPECT_EQ(desc.weight, row.weight);
+  }
+}
+
+TEST_F(GroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
+  XmlDocumentPtr doc = menuFile("<group verb='sys' title='System' flags='collapsed,autohide'><font stock='x'/></group>");
+  EXPECT_EQ(readGroupHeader(window, *doc->root->FindChild("group")), nullptr);
+  EXPECT_EQ(readGroupHeader(nullptr, *doc->root->FindChild("group")), nullptr);
 }
 
 }  // namespace
