@@ -75,6 +75,7 @@ Run startAndWait(std::vector<std::string> argv, const std::string& fdVariable) {
 std::string prepareScenario() {
   const fs::path folder = fs::temp_directory_path() / ("menu_first_frame_" + std::to_string(::getpid()));
   fs::remove_all(folder);
+  fs::create_directories(folder);
   fs::copy(VELMORA_SOURCE_DIR "/examples/medium", folder / "medium", fs::copy_options::recursive);
   const fs::path menu = folder / "medium" / "bootmenu.xml";
   std::stringstream text;
