@@ -1,92 +1,93 @@
-// Time to the first painted frame and peak memory of the boot menu (the
-// host running the module on the sample medium) against the bare FOX
-// program that opens an 800x600 window with one label. Each iteration starts
-// both, one after the other, under the X server of DISPLAY. The menu's
-// notice is the GUI layer's first-frame byte; its run then ends by itself
-// (a one-second countdown to "continue"), outside the measured span.
+// Start-up of the boot menu against a bare FOX program: each iteration starts,
+// one after the other under the X server of DISPLAY, the loader's host with
+// the menu module on the sample medium (the menu shows and waits; the host's
+// watchdog ends the run seconds later, outside the measured span) and the
+// bare program of the application base's first-frame benchmark. Both are
+// timed from their start to the first painted frame (the GUI layer's notice
+// for the menu, the bare program's own byte), and their peak resident memory
+// is taken from wait4 (over the whole life) and from VmHWM when the frame
+// came. The goals: at most 1.3 times the bare program's time, at most 1.5
+// times its memory.
+//
+//   build/bench/menu_first_frame_bench [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "bench/common/first_frame_child.h"
+#include "platform/fox/fxfirstframe_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using velmora_bench::FirstFrameLaunch;
+using velmora_bench::FirstFrameRun;
 
-struct Run {
-  bool ok = false;
-  double firstFrameMs = 0;
-  long peakKb = 0;
+// The scenario's watchdog (its timeout_seconds) ends each menu run; the
+// bounds leave it room on a loaded machine.
+constexpr std::chrono::milliseconds kFrameBound{20000};
+constexpr std::chrono::milliseconds kEndBound{20000};
+
+// A folder of its own for the host's report and its watchdog's screenshot.
+class RunFolder {
+public:
+  RunFolder() {
+    std::string pattern = (fs::temp_directory_path() / "menu_first_frame.XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+  bool made() const { return !path_.empty(); }
+  fs::path path() const { return path_; }
+
+private:
+  fs::path path_;
 };
 
-// Starts `argv` with the write end of a pipe named by `fdVariable` (or as
-// the last argument when the variable is empty) and waits for its byte.
-Run startAndWait(std::vector<std::string> argv, const std::string& fdVariable) {
-  Run run;
-  int fds[2];
-  if (::pipe(fds) != 0) return run;
-  ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  if (fdVariable.empty()) argv.push_back(fd);
-  else env.push_back(fdVariable + "=" + fd);
-  std::vector<char*> args, envp;
-  for (std::string& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return run;
-  }
-  ::close(fds[1]);
-  char byte = 0;
-  const bool painted = ::read(fds[0], &byte, 1) == 1 && byte == 'P';
-  const auto frame = std::chrono::steady_clock::now();
-  ::close(fds[0]);
-  int status = 0;
-  struct rusage usage {};
-  if (::wait4(pid, &status, 0, &usage) != pid) return run;
-  run.ok = painted && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.firstFrameMs = std::chrono::duration<double, std::milli>(frame - start).count();
-  run.peakKb = usage.ru_maxrss;
-  return run;
+std::string endCause(const fs::path& report) {
+  std::ifstream in(report);
+  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (parsed.is_discarded() || !parsed.contains("end_cause") || !parsed["end_cause"].is_string()) return "";
+  return parsed["end_cause"].get<std::string>();
 }
 
-// The sample medium with a one-second countdown, and a scenario over it.
-std::string prepareScenario() {
-  const fs::path folder = fs::temp_directory_path() / ("menu_first_frame_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  fs::copy(VELMORA_SOURCE_DIR "/examples/medium", folder / "medium", fs::copy_options::recursive);
-  const fs::path menu = folder / "medium" / "bootmenu.xml";
-  std::stringstream text;
-  text << std::ifstream(menu, std::ios::binary).rdbuf();
-  const std::string shortened = std::regex_replace(text.str(), std::regex("timeout=\"10\""), "timeout=\"1\"");
-  std::ofstream(menu, std::ios::binary | std::ios::trunc) << shortened;
-  const fs::path scenario = folder / "scenario.ini";
-  std::ofstream(scenario) << "[loader]\nreserved = 0xBEEF\nflags = 0x00\ncommand_line = \"root=/dev/ram0\"\n"
-                             "[entries]\n0 = continue\n1 = linux\n2 = memtest\n"
-                             "[medium]\nfolder = medium\n[run]\ntimeout_seconds = 30\n";
-  return scenario.string();
+FirstFrameLaunch menuLaunch(const RunFolder& folder) {
+  FirstFrameLaunch launch;
+  launch.arguments = {VELMORA_HOST, "--report", (folder.path() / "report.json").string(), "--shots",
+                      folder.path().string(), MENU_SCENARIO, BOOTMENU_MODULE};
+  launch.environment = {std::string(vfx::FIRST_FRAME_FD_VARIABLE) + "={fd}"};
+  launch.frameByte = vfx::FIRST_FRAME_BYTE;
+  launch.frameBound = kFrameBound;
+  launch.endBound = kEndBound;
+  return launch;
+}
+
+FirstFrameLaunch bareLaunch() {
+  FirstFrameLaunch launch;
+  launch.arguments = {FIRST_FRAME_FOX, "{fd}"};
+  launch.frameBound = kFrameBound;
+  launch.endBound = kEndBound;
+  return launch;
+}
+
+// Why a menu run does not count, or empty. Its watchdog ends it (13); a
+// module that ends by itself after the frame (0) is fine as well.
+std::string menuFault(const FirstFrameRun& run, const fs::path& report) {
+  std::string fault = velmora_bench::runFault(run, {13, 0});
+  if (fault.empty()) return "";
+  fault = "the menu run: " + fault;
+  const std::string cause = endCause(report);
+  if (!cause.empty()) fault += ", end cause \"" + cause + "\"";
+  return fault;
 }
 
 void BM_MenuFirstFrameAgainstBareFox(benchmark::State& state) {
@@ -94,33 +95,51 @@ void BM_MenuFirstFrameAgainstBareFox(benchmark::State& state) {
     state.SkipWithError("no DISPLAY: start an X server (Xvfb) first");
     return;
   }
-  const std::string scenario = prepareScenario();
-  const std::string report = fs::path(scenario).parent_path() / "report.json";
-  double foxMs = 0, menuMs = 0, foxKb = 0, menuKb = 0;
+  RunFolder folder;
+  if (!folder.made()) {
+    state.SkipWithError("cannot make a folder for the host's report");
+    return;
+  }
+  const FirstFrameLaunch menu = menuLaunch(folder);
+  const FirstFrameLaunch bare = bareLaunch();
+  double menuMs = 0, bareMs = 0, menuKb = 0, bareKb = 0, menuFrameKb = 0, bareFrameKb = 0;
+  bool menuFirst = true;
   for (auto _ : state) {
-    const Run fox = startAndWait({FIRST_FRAME_FOX}, "");
-    const Run menu = startAndWait({MENU_HOST, "--report", report, scenario, MENU_MODULE}, "VELMORA_FIRST_FRAME_FD");
-    if (!fox.ok || !menu.ok) {
-      state.SkipWithError("a program did not paint or did not end well");
+    FirstFrameRun menuRun, bareRun;
+    // The order alternates, so that neither side always finds the caches
+    // the other left.
+    if (menuFirst) menuRun = velmora_bench::runToFirstFrame(menu);
+    bareRun = velmora_bench::runToFirstFrame(bare);
+    if (!menuFirst) menuRun = velmora_bench::runToFirstFrame(menu);
+    menuFirst = !menuFirst;
+    std::string fault = menuFault(menuRun, folder.path() / "report.json");
+    if (fault.empty() && !velmora_bench::runFault(bareRun).empty())
+      fault = "the bare FOX program: " + velmora_bench::runFault(bareRun);
+    if (!fault.empty()) {
+      state.SkipWithError(fault.c_str());
       break;
     }
-    state.SetIterationTime(menu.firstFrameMs / 1000.0);
-    foxMs += fox.firstFrameMs;
-    menuMs += menu.firstFrameMs;
-    foxKb += static_cast<double>(fox.peakKb);
-    menuKb += static_cast<double>(menu.peakKb);
+    state.SetIterationTime(menuRun.firstFrameMs / 1000.0);
+    menuMs += menuRun.firstFrameMs;
+    bareMs += bareRun.firstFrameMs;
+    menuKb += static_cast<double>(menuRun.peakKb);
+    bareKb += static_cast<double>(bareRun.peakKb);
+    menuFrameKb += static_cast<double>(menuRun.peakKbAtFrame);
+    bareFrameKb += static_cast<double>(bareRun.peakKbAtFrame);
   }
-  fs::remove_all(fs::path(scenario).parent_path());
+  if (state.error_occurred() || bareMs <= 0 || bareKb <= 0 || bareFrameKb <= 0) return;
   const double n = static_cast<double>(state.iterations());
-  if (n == 0 || foxMs == 0 || foxKb == 0) return;
-  state.counters["fox_ms"] = foxMs / n;
   state.counters["menu_ms"] = menuMs / n;
-  state.counters["time_ratio"] = menuMs / foxMs;
-  state.counters["fox_peak_kb"] = foxKb / n;
+  state.counters["fox_ms"] = bareMs / n;
+  state.counters["time_ratio"] = menuMs / bareMs;
   state.counters["menu_peak_kb"] = menuKb / n;
-  state.counters["memory_ratio"] = menuKb / foxKb;
+  state.counters["fox_peak_kb"] = bareKb / n;
+  state.counters["memory_ratio"] = menuKb / bareKb;
+  state.counters["menu_frame_peak_kb"] = menuFrameKb / n;
+  state.counters["fox_frame_peak_kb"] = bareFrameKb / n;
+  state.counters["memory_ratio_at_frame"] = menuFrameKb / bareFrameKb;
 }
 
-BENCHMARK(BM_MenuFirstFrameAgainstBareFox)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MenuFirstFrameAgainstBareFox)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
