@@ -67,6 +67,19 @@ public:
 FXDEFMAP(Later) LaterMap[] = {FXMAPFUNC(vfx::SEL_TIMEOUT, 1, Later::onTimeout)};
 FXIMPLEMENT(Later, FX::FXObject, LaterMap, ARRAYNUMBER(LaterMap))
 
+/// An 800x600 main window on the screen, the owner of the dialogs under
+/// test (one per program).
+inline FX::FXMainWindow* ownerWindow() {
+  static vfx::FXMainWindow* window = [] {
+    auto* w = new vfx::FXMainWindow(&velmora_test::app(), "menu", nullptr, nullptr, FX::DECOR_NONE, 0, 0, 800, 600);
+    w->create();
+    w->show(FX::PLACEMENT_DEFAULT);
+    settle();
+    return w;
+  }();
+  return window;
+}
+
 /// The topmost shown dialog of the application other than `except`, or null.
 inline FX::FXTopWindow* shownDialog(FX::FXTopWindow* except = nullptr) {
   FX::FXWindow* root = velmora_test::app().getRootWindow();

@@ -16,16 +16,7 @@ namespace {
 
 using dialog_input::Later;
 
-FX::FXMainWindow* owner() {
-  static vfx::FXMainWindow* window = [] {
-    auto* w = new vfx::FXMainWindow(&velmora_test::app(), "menu", nullptr, nullptr, FX::DECOR_NONE, 0, 0, 800, 600);
-    w->create();
-    w->show(FX::PLACEMENT_DEFAULT);
-    dialog_input::settle();
-    return w;
-  }();
-  return window;
-}
+FX::FXMainWindow* owner() { return dialog_input::ownerWindow(); }
 
 LoaderBlock blockWith(const std::string& line) {
   LoaderBlock copy{};
