@@ -3,7 +3,8 @@
 // group, from memory, for 1 000 items (ten groups of 100, each item with a
 // title, a marked-up description, help, three icons, a guid and a timeout)
 // and a named menu of 20 entries. The window is made outside the clock and
-// never created on the screen.
+// never created on the screen; the pictures the file names are found (as on
+// a boot medium) and decoded once.
 //
 // Peers in the same loop: the parse of the same bytes alone, and the same
 // load of a 100-item file of that shape. The counters "ratio_parse" (whole
@@ -14,11 +15,14 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "browser_views/images/FXKBuiltinImages.h"
 #include "core/include/file/buf_ifile.h"
+#include "fox_supp/app/FXKResourceManagerImpl.h"
 #include "fox_supp/app/FXVelmoraApp.h"
 #include "fox_supp/menu_files/XmlDocument.h"
 #include "fox_supp/shell/FXKShellBrowser.h"
@@ -33,6 +37,22 @@ public:
   BenchApp() : FXVelmoraApp("VelmoraBench", "Velmora") {}
 };
 
+// The boot medium of the benchmark: every "icons\\..." picture the file names
+// is there (one small PNG), as on a real medium; the manager caches each.
+class BenchMedium : public FXKResourceManagerImpl {
+public:
+  using FXKResourceManagerImpl::FXKResourceManagerImpl;
+
+protected:
+  std::unique_ptr<unsigned char[]> loadResourceData(const char* name, std::uint32_t& size) override {
+    if (std::string(name).rfind("icons\\", 0) != 0) return FXKResourceManagerImpl::loadResourceData(name, size);
+    size = static_cast<std::uint32_t>(properties_res.size);
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size]);
+    std::memcpy(bytes.get(), properties_res.data, size);
+    return bytes;
+  }
+};
+
 BenchApp& app() {
   static BenchApp* the = [] {
     auto* a = new BenchApp;
@@ -40,6 +60,7 @@ BenchApp& app() {
     static char name[] = "xml-shell-load-bench";
     static char* argv[] = {name, nullptr};
     a->init(argc, argv, false);  // no display: the window stays off the screen
+    a->setResourceManager(new BenchMedium(a));
     return a;
   }();
   return *the;

@@ -157,6 +157,12 @@ TEST_F(TextViewInput, TheContextMenuCopiesAll) {
   vfx_test::clickAt(copyAll, copyAll->getWidth() / 2, copyAll->getHeight() / 2);
   EXPECT_FALSE(menu->shown());
   EXPECT_EQ(vfx::WideToChar(view->getClipboardText()), "First paragraph.\nSecond one.");
+  // The window goes with the menu up (the fixture deletes it).
+  pointAt(20, 5);
+  vfx_test::buttonDown(*app, 3);
+  vfx_test::buttonUp(*app, 3);
+  ASSERT_NE(view->getContextMenu(), nullptr);
+  EXPECT_TRUE(view->getContextMenu()->shown());
 }
 
 TEST_F(TextViewInput, TabAmongLinksThenOnToTheNextWidget) {
