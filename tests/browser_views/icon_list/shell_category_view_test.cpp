@@ -350,6 +350,25 @@ TEST_F(ShellCategoryViewInput, LeavingTheWindowClearsTheCurrentElement) {
   EXPECT_EQ(view->getHotItem(), nullptr);
 }
 
+// The boot menu's countdown grabs the pointer for its window while the
+// pointer rests over the list: the list hears a leave, but the current
+// element stays, so the keys still move from it.
+TEST_F(ShellCategoryViewInput, AGrabElsewhereKeepsTheCurrentElement) {
+  pointAt("agent", 1);
+  ASSERT_EQ(currentElement(), "agent#1");
+  main->grab();
+  vfx_test::settleQueue(app());
+  drainChores();
+  vfx_test::settleQueue(app());
+  EXPECT_EQ(currentElement(), "agent#1");
+  main->ungrab();
+  vfx_test::settleQueue(app());
+  EXPECT_EQ(currentElement(), "agent#1");
+  vfx_test::typeKey(app(), "Down");
+  drainChores();
+  EXPECT_EQ(ShellModel::key(model->getCurrentItem()), "linux");
+}
+
 TEST_F(ShellCategoryViewInput, TheBootMenusLookWithACollapsedGroup) {
   boot->setText("Boot choices");
   tools->setText("Tools");
