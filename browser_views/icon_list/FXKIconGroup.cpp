@@ -182,10 +182,19 @@ void FXKIconGroup::create() {
 // being marked, that request only reaches the container.
 void FXKIconGroup::needsLayout() {
   FXKBrowserViewGroup::needsLayout();
-  if (markingChildren_) return;
+  if (markingChildren_ || childrenMarked_) return;
   markingChildren_ = true;
   for (FXKTerminal* child : getChildren()) child->needsLayout();
   markingChildren_ = false;
+  childrenMarked_ = true;
+}
+
+void FXKIconGroup::childJoined(FXKTerminal* element) {
+  if (!element->isLayoutPending()) childrenMarked_ = false;
+}
+
+void FXKIconGroup::tellParentLaidOut() {
+  if (auto* parent = dynamic_cast<FXKIconGroup*>(getParent())) parent->childLaidOut();
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
@@ -252,6 +261,7 @@ void FXKIconGroup::layout() {
   FXKIconList* list = getList();
   if (!list) {
     clearFlags(FLAG_LAYOUT);
+    tellParentLaidOut();
     return;
   }
   const FXint lineSpacing = getLineSpacing();
@@ -313,6 +323,7 @@ void FXKIconGroup::layout() {
     placeItems(itemsX, itemsY);
     // 7.
     clearFlags(FLAG_LAYOUT);
+    tellParentLaidOut();
     button_.x += indent_;
     caption_rect_.x += indent_;
     check_.x += indent_;

@@ -71,6 +71,8 @@ public:
   vfx::FXint getDefaultWidth() override { return 1; }
   vfx::FXint getDefaultHeight(vfx::FXint width) override;
   void needsLayout() override;
+  /// Told by a child that has just laid out (its layout request is gone).
+  void childLaidOut() { childrenMarked_ = false; }
   void layout() override;
   void paint(vfx::FXDrawContext& dc, const vfx::FXRect32& rect, vfx::FXRegion32& region) override;
   void paintBackground(vfx::FXDrawContext& dc, const vfx::FXRect32& rect) override;
@@ -117,9 +119,11 @@ public:
   static FX::FXImage* getDownImage();
 
 protected:
+  void childJoined(FXKTerminal* element) override;
   FXKIconGroup() = default;
 
 private:
+  void tellParentLaidOut();
   void animate();
   void paintPlainHeader(vfx::FXDrawContext& dc, const vfx::FXRect32& clip, vfx::FXint mode);
   void paintBannerHeader(vfx::FXDrawContext& dc, const vfx::FXRect32& clip);
@@ -142,6 +146,9 @@ private:
   std::vector<FXKIconGroup*> subGroups_;
   std::map<vfx::FXint, vfx::FXint> extraWidths_;
   bool markingChildren_ = false;
+  /// Every child has a layout request pending: marking them again changes
+  /// nothing, so a group filled item by item is not walked once per item.
+  bool childrenMarked_ = false;
   /// Set while the group lives; an animation checks it after each repaint.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -202,6 +202,7 @@ void FXKIconItem::layout() {
     }
   }
   clearFlags(FLAG_LAYOUT);
+  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
 }
 
 void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
@@ -271,6 +272,7 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
   if (iconRect != cell->iconRect) cell->iconRect = iconRect;
   if (textRect != cell->textRect) cell->textRect = textRect;
   clearFlags(FLAG_LAYOUT);
+  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
 }
 
 FXRect32 FXKIconItem::getRenameRect(FXint column) {

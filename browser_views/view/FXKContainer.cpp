@@ -1,6 +1,7 @@
 #include "browser_views/view/FXKContainer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "browser_views/view/FXKContainerWindow.h"
 
@@ -141,6 +142,7 @@ void FXKContainer::append(FXKTerminal* element) {
   if (element->parent_) element->parent_->unlink(element);
   children_.push_back(element);
   element->parent_ = this;
+  childJoined(element);
   needsLayout();
 }
 
@@ -150,6 +152,7 @@ void FXKContainer::insertAfter(FXKTerminal* sibling, FXKTerminal* element) {
   auto at = std::find(children_.begin(), children_.end(), sibling);
   children_.insert(at + 1, element);
   element->parent_ = this;
+  childJoined(element);
   needsLayout();
 }
 
@@ -160,13 +163,18 @@ void FXKContainer::remove(FXKTerminal* element) {
   needsLayout();
 }
 
+void FXKContainer::childJoined(FXKTerminal*) {}
+
 void FXKContainer::unlink(FXKTerminal* element) {
-  children_.erase(std::remove(children_.begin(), children_.end(), element), children_.end());
+  // Looked for from the back: a container emptied from its end (as
+  // deleteChildren does) costs one step per child.
+  auto at = std::find(children_.rbegin(), children_.rend(), element);
+  if (at != children_.rend()) children_.erase(std::next(at).base());
   element->parent_ = nullptr;
 }
 
 void FXKContainer::deleteChildren() {
-  while (!children_.empty()) delete children_.front();
+  while (!children_.empty()) delete children_.back();
 }
 
 FXKContainerWindow* FXKContainer::getWindow() const {

@@ -59,6 +59,8 @@ protected:
   friend class FXKContainerWindow;
   friend class FXKTerminal;
   void setWindow(FXKContainerWindow* window) { window_ = window; }
+  /// Told when `element` has just become a child (before the layout request).
+  virtual void childJoined(FXKTerminal* element);
 
 private:
   void unlink(FXKTerminal* element);

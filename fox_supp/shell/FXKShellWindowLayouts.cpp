@@ -200,7 +200,8 @@ void FXKShellWindow::ensureCentrePart() {
 
 FXKShellCategoryView* FXKShellWindow::createMainViewPart() {
   if (mainView) return mainView;
-  ensureCentrePart();
+  // The centre frame comes only to a window whose options ask for it.
+  if (options & SHELL_CENTREPART) ensureCentrePart();
   auto* parent = dynamic_cast<FX::FXComposite*>(centrePart);
   if (!parent || !currentLayout) return nullptr;
   mainView = currentLayout->createMainView(parent);

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "fox_supp/shell/FXKShellWindow.h"
-#include "fox_supp/verb_processor/FXKVerbHandler.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
+#include "tests/fox_supp/shell/shell_test_handler.h"
 #include "tests/fox_supp/shell/shell_test_layout.h"
 
 namespace {
 
+using shell_test::CountingHandler;
 using velmora_test::app;
 using velmora_test::runUntil;
 
@@ -18,23 +19,6 @@ std::unique_ptr<FXKShellWindow> makeShell() {
   shell->addLayout("", new shell_test::TestLayout);
   return shell;
 }
-
-class CountingHandler : public FXKVerbHandler {
-public:
-  explicit CountingHandler(int* runs, long answer = 1) : runs_(runs), answer_(answer) {}
-  long doExecute(void*) override {
-    ++*runs_;
-    return answer_;
-  }
-  long doUpdate(Processor::VerbControl* control, void*) override {
-    if (control) control->enable(true);
-    return 1;
-  }
-
-private:
-  int* runs_;
-  long answer_;
-};
 
 // A shell whose close goes to a handler of its own.
 class ClosingShell : public FXKShellWindow {
@@ -95,7 +79,7 @@ TEST(ShellCommands, RunVerbRunsTheNamedVerbAndAnswersOneOrTheVerbsAnswer) {
   int runs = 0;
   int refusals = 0;
   shell->setVerbHandler("execute", new CountingHandler(&runs));
-  shell->setVerbHandler("refuse", new CountingHandler(&refusals, 0));
+  shell->setVerbHandler("refuse", new CountingHandler(&refusals, true, 0));
   const char16_t execute[] = u"execute";
   const char16_t refuse[] = u"refuse";
   struct Case {

@@ -7,13 +7,14 @@
 
 #include "fox_supp/menu_files/ItemRecord.h"
 #include "fox_supp/shell/FXKShellWindow.h"
-#include "fox_supp/verb_processor/FXKVerbHandler.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
+#include "tests/fox_supp/shell/shell_test_handler.h"
 #include "tests/fox_supp/shell/shell_test_layout.h"
 #include "tests/platform/fox/fox_test_input.h"
 
 namespace {
 
+using shell_test::CountingHandler;
 using velmora_test::app;
 using velmora_test::runUntil;
 
@@ -34,22 +35,6 @@ FXDEFMAP(KeyedShell) KeyedShellMap[] = {
     FXMAPFUNC(vfx::SEL_COMMAND, KeyedShell::ID_KEYED, KeyedShell::onCmdKeyed),
 };
 FXIMPLEMENT(KeyedShell, FXKShellWindow, KeyedShellMap, ARRAYNUMBER(KeyedShellMap))
-
-class CountingHandler : public FXKVerbHandler {
-public:
-  explicit CountingHandler(int* runs) : runs_(runs) {}
-  long doExecute(void*) override {
-    ++*runs_;
-    return 1;
-  }
-  long doUpdate(Processor::VerbControl* control, void*) override {
-    if (control) control->enable(true);
-    return 1;
-  }
-
-private:
-  int* runs_;
-};
 
 // Shows the shell and gives it the keyboard, as a window manager would.
 void showWithFocus(FXKShellWindow& shell) {

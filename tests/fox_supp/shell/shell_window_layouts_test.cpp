@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fox_supp/shell/FXKShellWindow.h"
+#include "fox_supp/shell/layouts/FXKShellLayoutBase.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 #include "tests/fox_supp/shell/shell_test_layout.h"
 
@@ -21,6 +22,12 @@ TEST(ShellLayouts, RegistryHandsOutIdsInOrderAndInstallsOnlyTheFirst) {
   const int before = TestLayout::alive();
   {
     auto shell = makeShell();
+    // The window starts with its own base layout, registered under no name.
+    auto* base = dynamic_cast<FXKShellLayoutBase*>(shell->getCurrentLayout());
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->getWindow(), shell.get());
+    EXPECT_EQ(base->getDecorations(), FXKShellLayoutBase::DEFAULT_DECORATIONS);
+    EXPECT_TRUE(shell->getLayouts().empty());
     auto* first = new TestLayout("first");
     auto* second = new TestLayout("second");
     EXPECT_EQ(shell->addLayout("", first), 1u);

@@ -9,12 +9,13 @@
 #include "fox_supp/app/FXKResourceManager.h"
 #include "fox_supp/menu_files/ItemRecord.h"
 #include "fox_supp/shell/FXKShellWindow.h"
-#include "fox_supp/verb_processor/FXKVerbHandler.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
+#include "tests/fox_supp/shell/shell_test_handler.h"
 #include "tests/fox_supp/shell/shell_test_layout.h"
 
 namespace {
 
+using shell_test::CountingHandler;
 using velmora_test::app;
 
 // Knows the icons of `names`, makes each once, and counts every request.
@@ -58,23 +59,6 @@ ItemRecord entry(const std::string& verb, vfx::FXuint flags = 0, const char16_t*
   record.title = title;
   return record;
 }
-
-class CountingHandler : public FXKVerbHandler {
-public:
-  CountingHandler(int* runs, bool enabled) : runs_(runs), enabled_(enabled) {}
-  long doExecute(void*) override {
-    ++*runs_;
-    return 1;
-  }
-  long doUpdate(Processor::VerbControl* control, void*) override {
-    if (control) control->enable(enabled_);
-    return 1;
-  }
-
-private:
-  int* runs_;
-  bool enabled_;
-};
 
 TEST(ShellMenus, ASecondVerbMenuReplacesTheFirst) {
   auto shell = makeShell();
