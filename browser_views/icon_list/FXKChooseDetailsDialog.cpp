@@ -138,8 +138,11 @@ void FXKChooseDetailsDialog::exchange(std::size_t a, std::size_t b) {
   const bool ea = isRowEnabled(a), eb = isRowEnabled(b);
   list_->enableRow(rows_[a], eb, true);
   list_->enableRow(rows_[b], ea, true);
-  rows_[a]->invalidate();
-  rows_[b]->invalidate();
+  // The cells lay their new texts out again.
+  rows_[a]->layout();
+  rows_[b]->layout();
+  list_->recalc();
+  list_->update();
 }
 
 void FXKChooseDetailsDialog::move(bool down) {

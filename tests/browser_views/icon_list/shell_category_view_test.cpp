@@ -350,4 +350,17 @@ TEST_F(ShellCategoryViewInput, LeavingTheWindowClearsTheCurrentElement) {
   EXPECT_EQ(view->getHotItem(), nullptr);
 }
 
+TEST_F(ShellCategoryViewInput, TheBootMenusLookWithACollapsedGroup) {
+  boot->setText("Boot choices");
+  tools->setText("Tools");
+  tools->setExpandState(1, true);   // the animation runs to its end
+  pointAt("linux", 2);
+  vfx_test::settleQueue(app());
+  EXPECT_EQ(tools->getExpandState(), 1);
+  vfx::fxsavewindowpng(main, std::string(VELMORA_BINARY_DIR) + "/velmora-category-collapsed.png");
+  // The collapsed group's entry is not under the pointer any more: the
+  // linux entry stays the hot one.
+  EXPECT_EQ(view->getHotItem(), view->findItem("linux", 2));
+}
+
 }  // namespace
