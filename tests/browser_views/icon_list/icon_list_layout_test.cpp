@@ -190,3 +190,44 @@ TEST_F(ListLayout, OneChangedItemLaysOutOnlyItsCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group asked to lay out again marks every item once more, also after its
+// items laid out, and an item that comes in already laid out.
+TEST_F(ListLayout, AGroupLayoutRequestReachesEveryItemEachTime) {
+  for (int i = 0; i < 20; ++i) model->paths.push_back("i" + std::to_string(i));
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  const std::vector<FXKIconItem*> items = itemsOf(list);
+  ASSERT_EQ(items.size(), 20u);
+  auto* group = dynamic_cast<FXKIconGroup*>(items.front()->getParent());
+  ASSERT_NE(group, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    for (FXKIconItem* item : items) EXPECT_FALSE(item->isLayoutPending());
+    group->needsLayout();
+    for (FXKIconItem* item : items) EXPECT_TRUE(item->isLayoutPending());
+    list->layout();
+    vfx_test::settle(app());
+  }
+  // One item laid out on its own; the group's next request marks it again.
+  items[3]->needsLayout();
+  list->layout();
+  vfx_test::settle(app());
+  EXPECT_FALSE(items[3]->isLayoutPending());
+  group->needsLayout();
+  EXPECT_TRUE(items[3]->isLayoutPending());
+  list->layout();
+  vfx_test::settle(app());
+  // An item laid out in another group joins this one.
+  FXKIconItem* moved = items[5];
+  auto* other = new FXKIconGroup(list, 777, nullptr);
+  moved->reparent(other);
+  list->layout();
+  vfx_test::settle(app());
+  group->needsLayout();
+  EXPECT_FALSE(moved->isLayoutPending());
+  moved->reparent(group);
+  EXPECT_TRUE(moved->isLayoutPending());
+}
+
+}  // namespace
