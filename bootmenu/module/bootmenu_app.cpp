@@ -3,6 +3,8 @@
 #include "bootmenu/bootmenu_stock.h"
 #include "bootmenu/module/bootmenu_registry.h"
 #include "bootmenu/module/bootmenu_resource_manager.h"
+#include "bootmenu/shell/bootmenu_shell.h"
+#include "core/common/locale_state.h"
 #include "fox_supp/dialogs/FXKAppWindows.h"
 
 bootmenu_app::bootmenu_app() : FXVelmoraApp(vfx::FXWString(), vfx::FXWString(), 0, APP_OPTIONS) {
@@ -24,11 +26,13 @@ void bootmenu_app::init(int& argc, char** argv, bool connect) { FXVelmoraApp::in
 
 void bootmenu_app::create() {
   FXVelmoraApp::create();
+  // The kernel command line travels in the language's 8-bit code page.
+  vfx::fxsetansicodepage(Common::GetLocaleStateCodePage().c_str());
   shell_ = createShellWindow();
   if (shell_) shell_->create();
 }
 
-FX::FXTopWindow* bootmenu_app::createShellWindow() { return nullptr; }
+FX::FXTopWindow* bootmenu_app::createShellWindow() { return new bootmenu_shell(this); }
 
 vfx::FXint bootmenu_app::run() {
   if (!shell_) return 0;

@@ -42,8 +42,8 @@ public:
   vfx::FXTooltip* getToolTip() const { return toolTip_; }
 
 protected:
-  /// Makes the menu window (not yet created on the display). The window is
-  /// not built yet: there is none, and run ends at once without a loop.
+  /// Makes the menu window, a bootmenu_shell (not yet created on the
+  /// display). Without a window run ends at once without a loop.
   virtual FX::FXTopWindow* createShellWindow();
 
 private:

@@ -52,6 +52,15 @@ public:
   /// To standard UTF-8.
   std::string toUTF8() const;
 
+  /// From NUL-terminated 8-bit text in the platform's code page
+  /// (fxsetansicodepage; without one, ICU's default converter); null gives
+  /// the empty string.
+  static FXWString fromANSI(const char* text);
+
+  /// To 8-bit text in the platform's code page; a character the code page
+  /// lacks becomes its substitute byte.
+  std::string getANSI() const;
+
   /// To a standard 16-bit string (the units unchanged).
   std::u16string toU16String() const;
 
@@ -79,6 +88,12 @@ enum FXCharConversion {
   CHARCONV_UTF8,     /// UTF-8, the default
   CHARCONV_LOWBYTE   /// the low byte of each 16-bit unit (names known to be ASCII)
 };
+
+/// Names the 8-bit code page of FXWString::fromANSI and getANSI (an ICU
+/// converter name); null or empty goes back to ICU's default converter. The
+/// application sets it from its language's code page.
+void fxsetansicodepage(const char* name);
+std::string fxgetansicodepage();
 
 /// Narrows a wide string to 8-bit text.
 std::string WideToChar(const FXWString& text, FXCharConversion conversion = CHARCONV_UTF8);

@@ -1,5 +1,5 @@
 // The boot menu's application in this process: what its constructor sets
-// up, its fonts and colours, the run without a menu window, settings that
+// up, its fonts and colours, the menu window its create makes, settings that
 // last for the run and leave no file, and the resource manager's fallback to the boot medium.
 #include "bootmenu/module/bootmenu_app.h"
 
@@ -16,6 +16,7 @@
 #include "bootmenu/medium_pictures.h"
 #include "bootmenu/module/bootmenu_registry.h"
 #include "bootmenu/module/bootmenu_resource_manager.h"
+#include "bootmenu/shell/bootmenu_shell.h"
 #include "platform/osfiles/control/medium_control.h"
 #include "tests/platform/fox/fox_test_loop.h"
 
@@ -146,10 +147,13 @@ TEST(BootmenuApp, FontsFromTheNormalFontAndTheBasesForOthers) {
   }
 }
 
-TEST(BootmenuApp, WithoutAMenuWindowTheRunEndsAtOnce) {
+TEST(BootmenuApp, CreateMakesTheMenuWindowAfterTheBase) {
   bootmenu_app& a = app();
-  EXPECT_EQ(a.getShell(), nullptr);
-  EXPECT_EQ(a.run(), 0);
+  auto* shell = dynamic_cast<bootmenu_shell*>(a.getShell());
+  ASSERT_NE(shell, nullptr);
+  EXPECT_TRUE(shell->id() != 0) << "created on the display";
+  EXPECT_FALSE(shell->shown()) << "run shows it";
+  EXPECT_EQ(shell->getParent(), a.getRootWindow());
 }
 
 TEST(BootmenuApp, SettingsLastForTheRunAndLeaveNoFile) {

@@ -1,9 +1,13 @@
-// The module run by the host on the sample medium: bootmenu_main returns 0,
-// the hand-off block is left as the loader gave it, and no settings file
-// appears on the medium or in an empty home folder.
+// The module run by the host on the sample medium: the countdown (shortened
+// to a second) starts "continue", bootmenu_main returns 0, only the chosen
+// entry changes in the hand-off block, and no settings file appears on the
+// medium or in an empty home folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -24,13 +28,19 @@ std::set<std::string> filesBelow(const fs::path& folder) {
   return names;
 }
 
-TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
+TEST(ModuleRun, TheCountdownStartsContinueAndLeavesNoSettings) {
   const fs::path home = scratchPath("home");
   const fs::path medium = scratchPath("medium");
   fs::remove_all(home);
   fs::remove_all(medium);
   fs::create_directories(home);
   fs::copy(VELMORA_SOURCE_DIR "/examples/medium", medium, fs::copy_options::recursive);
+  {
+    std::stringstream menu;
+    menu << std::ifstream(medium / "bootmenu.xml", std::ios::binary).rdbuf();
+    std::ofstream(medium / "bootmenu.xml", std::ios::binary | std::ios::trunc)
+        << std::regex_replace(menu.str(), std::regex("timeout=\"10\""), "timeout=\"1\"");
+  }
   const std::set<std::string> mediumFiles = filesBelow(medium);
   ASSERT_FALSE(mediumFiles.empty());
   const std::string scenario = scratchPath("scenario.ini");
@@ -56,9 +66,12 @@ TEST(ModuleRun, ReturnsZeroOnTheSampleMediumAndLeavesNoSettings) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.report["end_cause"], "returned");
   EXPECT_EQ(run.report["module_result"], 0);
-  EXPECT_TRUE(run.report["chosen"].is_null());
-  EXPECT_EQ(run.report["block_writes"], 0);
-  EXPECT_EQ(run.report["block_after"], run.report["block_before"]);
+  EXPECT_EQ(run.report["chosen"]["entry"], "continue");
+  EXPECT_EQ(run.report["block_after"]["command_line"], "root=/dev/ram0");
+  EXPECT_EQ(run.report["block_after"]["flags"], 0);
+  std::string before = run.report["block_before"]["bytes"], after = run.report["block_after"]["bytes"];
+  before.replace(10, 2, "00");  // the chosen entry's byte
+  EXPECT_EQ(after, before);
   EXPECT_EQ(run.report["bytes_after_block_intact"], true);
   EXPECT_EQ(run.report["dos_memory_in_use"]["blocks"], 0);
   EXPECT_TRUE(fs::is_empty(home));

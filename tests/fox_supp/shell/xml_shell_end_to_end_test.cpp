@@ -1,10 +1,19 @@
 // A menu file like the boot menu's loaded into an 800 by 600 XML shell
-// window under the menu layout: the default menu it holds.
+// window under the menu layout: the default menu, the groups with their
+// items and fonts, a screenshot (build folder), and a real double click on
+// the first item running the file's "execute" entry.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 
+#include "browser_views/icon_list/FXKIconGroup.h"
+#include "browser_views/icon_list/FXKIconItem.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
+#include "fox_supp/verb_processor/FXKVerbHandler.h"
 #include "tests/fox_supp/shell/xml_shell_test_support.h"
+#include "tests/platform/fox/fox_test_input.h"
 
 namespace {
 
@@ -23,6 +32,31 @@ const char kMenuFile[] =
     "<group verb='system' title='System' flags='collapsed'><font size='+20' weight='bold'/>"
     "<dmx:item verb='boot' id='3' name='shutdown'><title>Switch off</title></dmx:item>"
     "</group>";
+
+class CountingHandler : public FXKVerbHandler {
+public:
+  explicit CountingHandler(int* runs) : runs_(runs) {}
+  long doExecute(void*) override {
+    ++*runs_;
+    return 1;
+  }
+  long doUpdate(Processor::VerbControl* control, void*) override {
+    if (control) control->enable(true);
+    return 1;
+  }
+
+private:
+  int* runs_;
+};
+
+void settle(int milliseconds = 100) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    velmora_test::app().runWhileEvents();
+    velmora_test::app().flush(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
 
 class XmlShellEndToEnd : public testing::Test {
 protected:
@@ -53,6 +87,61 @@ TEST_F(XmlShellEndToEnd, TheDefaultPaneHoldsTheStartEntry) {
   EXPECT_EQ(start->getHelpText(), FXString("Starts the selected item."));
   EXPECT_EQ(start->getTipText(), FXString("Starts the selected item."));
   EXPECT_TRUE(vfx::fxisviewcontrol(start));
+}
+
+TEST_F(XmlShellEndToEnd, TheGroupsHoldTheItemsWithTheirProperties) {
+  FXKShellCategoryView* view = window->getMainView();
+  ASSERT_NE(view, nullptr);
+  FXKBrowserViewGroup* main = window->findGroup("main");
+  FXKBrowserViewGroup* system = window->findGroup("system");
+  ASSERT_TRUE(main && system);
+  EXPECT_NE(view->findItem(main, "boot", 1), nullptr);
+  EXPECT_NE(view->findItem(main, "boot", 2), nullptr);
+  EXPECT_NE(view->findItem(system, "boot", 3), nullptr);
+  ASSERT_EQ(window->getItems().size(), 3u);  // the separator added none
+  ItemProperties* first = window->findItem("boot", 1);
+  EXPECT_EQ(first->get("title").toUTF8(), "Continue");
+  EXPECT_EQ(first->get("desc").toUTF8(), "Starts the installed system.");
+  EXPECT_EQ(first->get("timeout").toUTF8(), "10");
+  EXPECT_EQ(first->get("name").toUTF8(), "continue");
+  auto* collapsed = dynamic_cast<FXKIconGroup*>(system);
+  ASSERT_NE(collapsed, nullptr);
+  EXPECT_EQ(collapsed->getExpandState(), 1);
+  EXPECT_TRUE(collapsed->getState() & FXKIconGroup::STATE_COLLAPSED);
+  EXPECT_EQ(window->getMenuFileLimits().count(MenuFileLimits::GROUPS), 2u);
+}
+
+TEST_F(XmlShellEndToEnd, ADoubleClickOnTheFirstItemRunsExecute) {
+  int runs = 0;
+  window->setVerbHandler("execute", new CountingHandler(&runs));
+  window->create();
+  window->show(vfx::PLACEMENT_DEFAULT);
+  settle(300);
+  ASSERT_TRUE(window->shown());
+  EXPECT_TRUE(vfx::fxsavewindowpng(window, std::string(VELMORA_BINARY_DIR) + "/velmora-xml-shell-menu.png"));
+
+  FXKShellCategoryView* view = window->getMainView();
+  FXKIconItem* item = view->findItem("boot", 1);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(vfx_test::hasTestInput(velmora_test::app()));
+  // The element's middle in content coordinates, then on the screen.
+  vfx::FXPoint32 middle{item->getWidth() / 2, item->getHeight() / 2};
+  for (const FXKTerminal* e = item; e; e = e->getParent()) {
+    middle.x += e->getX();
+    middle.y += e->getY();
+  }
+  view->contentToWindow(middle);
+  FXint x = 0, y = 0;
+  view->translateCoordinatesTo(x, y, view->getApp()->getRootWindow(), middle.x, middle.y);
+  FX::FXApp& a = *view->getApp();
+  vfx_test::movePointer(a, x, y);
+  settle();
+  for (int click = 0; click < 2; ++click) {
+    vfx_test::pressButton(a, true);
+    vfx_test::pressButton(a, false);
+  }
+  settle(300);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
