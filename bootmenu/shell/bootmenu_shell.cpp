@@ -12,6 +12,7 @@
 #include "bootmenu/per_machine_file.h"
 #include "bootmenu/shell/BootmenuLayout.h"
 #include "bootmenu/shell/execute_handler.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
 #include "core/common/dos_services.h"
 #include "core/xml/xml_node.h"
 #include "fox_supp/app/FXVelmoraApp.h"
@@ -115,6 +116,8 @@ void bootmenu_shell::destroy() {
 void bootmenu_shell::updateCountdownText() { countdown_.updateCountdownText(); }
 
 long bootmenu_shell::onStartChore(FX::FXObject*, FXSelector, void*) {
+  // The keys go to the items first, not to the footer's language list.
+  if (FXKShellCategoryView* view = getMainView()) view->setFocus();
   countdown_.start();
   return 1;
 }

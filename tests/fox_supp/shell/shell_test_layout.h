@@ -29,7 +29,7 @@ public:
 
 /// What a part is made with: its options and size; no part at all when
 /// `make` is false.
-struct PartSpec {
+struct PartShape {
   bool make = true;
   vfx::FXuint options = 0;
   vfx::FXint width = 0;
@@ -85,7 +85,7 @@ public:
   FX::FXWindow* createPreviewPanel(FX::FXComposite*, FXKBrowser*) override { return nullptr; }
   vfx::FXuint getOptions() override { return 0; }
 
-  PartSpec top, bottom, left, centre, menuBar, status;
+  PartShape top, bottom, left, centre, menuBar, status;
   bool statusIsBar = false;
   FX::FXComposite* clientParent = nullptr;
   int applied = 0;
@@ -95,10 +95,10 @@ private:
   void note(const char* what) {
     if (journal_) journal_->push_back(name_ + ":" + what);
   }
-  FX::FXWindow* frame(FX::FXComposite* parent, const PartSpec& spec, const char* what) {
-    if (!spec.make || !parent) return nullptr;
+  FX::FXWindow* frame(FX::FXComposite* parent, const PartShape& shape, const char* what) {
+    if (!shape.make || !parent) return nullptr;
     note(what);
-    return new SizedPart(parent, spec.options, spec.width, spec.height);
+    return new SizedPart(parent, shape.options, shape.width, shape.height);
   }
 
   std::string name_;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using shell_test::PartSpec;
+using shell_test::PartShape;
 using shell_test::TestLayout;
 using velmora_test::app;
 
@@ -37,7 +37,7 @@ std::unique_ptr<FXKShellWindow> laidOut(TestLayout* layout) {
 TEST(ShellGeometry, PartsFindTheirPlaces) {
   struct Case {
     const char* what;
-    PartSpec top, bottom, left, centre;
+    PartShape top, bottom, left, centre;
     Rect topAt, bottomAt, leftAt, centreAt;
   };
   const vfx::FXuint fillX = vfx::LAYOUT_FILL_X, fillY = vfx::LAYOUT_FILL_Y, centreY = vfx::LAYOUT_CENTER_Y;
