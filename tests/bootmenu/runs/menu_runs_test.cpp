@@ -78,8 +78,8 @@ struct MenuRun {
   std::string endCause = "returned";
   int chosen = -1;  // -1: nothing written
   int flags = 0;
-  std::string line;   // empty: the loader's line
-  int powerOffs = 0;  // power-off requests to the APM BIOS
+  std::string line;           // empty: the loader's line
+  bool asksPowerOff = false;  // the APM BIOS is asked to switch off
   std::vector<std::string> shots;
 
   testing_support::HostRun play() {
@@ -106,22 +106,32 @@ struct MenuRun {
   }
 };
 
-// The trace: no refused access, and the module's writes into conventional
-// memory are the one write of the whole block when something was chosen.
+// The trace: no refused access; the module's writes into the block are the
+// one write of the whole block when something was chosen (the PXE client's
+// buffers lie elsewhere); the APM BIOS is asked to switch off only where the
+// case says so.
 void expectTrace(const MenuRun& run, const nlohmann::json& report) {
-  std::vector<std::string> writes;
+  const unsigned block = run.loader ? report["loader"]["block_address"].get<unsigned>() : 0;
+  std::vector<std::string> blockWrites;
+  bool askedOff = false;
   for (const auto& entry : report["trace"]) {
     EXPECT_EQ(entry["fault"], false) << entry.dump();
-    if (entry["call"] == "dosmemput") writes.push_back(entry["detail"]);
+    const std::string call = entry["call"], detail = entry["detail"];
+    unsigned address = 0, length = 0;
+    if (call == "dosmemput" && std::sscanf(detail.c_str(), "address=%x length=%x", &address, &length) == 2 &&
+        run.loader && address < block + 263 && address + length > block)
+      blockWrites.push_back(detail);
+    if (call == "int 15h" && detail.rfind("AX=5307 BX=0001 CX=0003", 0) == 0) askedOff = true;
   }
   EXPECT_EQ(report["trace_dropped"], 0);
   std::vector<std::string> expected;
   if (run.chosen >= 0) {
     char detail[64];
-    std::snprintf(detail, sizeof detail, "address=%06x length=107", report["loader"]["block_address"].get<unsigned>());
+    std::snprintf(detail, sizeof detail, "address=%06x length=107", block);
     expected.push_back(detail);
   }
-  EXPECT_EQ(writes, expected);
+  EXPECT_EQ(blockWrites, expected);
+  EXPECT_EQ(askedOff, run.asksPowerOff);
 }
 
 void expectOutcome(const MenuRun& run, const testing_support::HostRun& result) {
@@ -133,7 +143,7 @@ void expectOutcome(const MenuRun& run, const testing_support::HostRun& result) {
     EXPECT_EQ(report["input"]["played"], report["input"]["steps"]);
   }
   EXPECT_EQ(report["bytes_after_block_intact"], true);
-  EXPECT_EQ(report["power_off_requests"], run.powerOffs);
+  EXPECT_EQ(report["power_off_requests"], run.endCause == "power_off" ? 1 : 0);
   const bool reboot = run.endCause == "reboot";
   EXPECT_EQ(report["reset_requests"], reboot ? 1 : 0);
   EXPECT_EQ(report["warm_boot_flag"], reboot ? 0x1234 : 0);
@@ -340,11 +350,12 @@ const Case kCases[] = {
      }},
     {"WrongThenRightPassword",
      [](MenuRun& r) {
-       r.steps = inOrder({kLinuxByKeys,
-                          {"windows 2", "type Velmora", "key Return", "pause 300", "windows 2",
-                           "shot password_incorrect", "key Return", "windows 1"},
-                          kLinuxByKeys,
-                          kRightPassword});
+       // Linux stays the current item: Return asks again.
+       r.steps =
+           inOrder({kLinuxByKeys,
+                    {"windows 2", "type Velmora", "key Return", "pause 300", "windows 2", "shot password_incorrect",
+                     "key Return", "windows 1", "pause 300", "shot menu_again", "key Return"},
+                    kRightPassword});
        r.chosen = 1;
        r.shots = {"password_incorrect"};
      }},
@@ -372,8 +383,8 @@ const Case kCases[] = {
      [](MenuRun& r) {
        r.prepare = linuxByCountdown;
        r.steps = {
-           "windows 2",  "key alt+s", "windows 3",  "type purple",  "key Return", "pause 400", "shot answer_incorrect",
-           "key Return", "pause 300", "key Escape", "pause 300", kRebootKey};
+           "windows 2",  "key alt+s", "windows 3",  "type purple", "key Return", "pause 400", "shot answer_incorrect",
+           "key Return", "pause 300", "key Escape", "pause 300",   kRebootKey};
        r.endCause = "reboot";
      }},
     {"UndecodablePasswordLineRefusesAnyPassword",
@@ -401,7 +412,7 @@ const Case kCases[] = {
        r.prepare = shutdownByCountdown;
        r.steps = {"windows 2", "key alt+y"};
        r.endCause = "power_off";
-       r.powerOffs = 1;
+       r.asksPowerOff = true;
      }},
     {"ShutdownWithAnApmThatRefuses",
      [](MenuRun& r) {
@@ -409,7 +420,7 @@ const Case kCases[] = {
        r.extra = "[apm]\nbehaviour = refuses\n";
        r.steps = {"windows 2", "key alt+y", "pause 500", "shot menu_stays", kRebootKey};
        r.endCause = "reboot";
-       r.powerOffs = 1;
+       r.asksPowerOff = true;
      }},
     {"GermanInterface",
      [](MenuRun& r) {
