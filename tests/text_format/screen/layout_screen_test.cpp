@@ -1,7 +1,8 @@
 // Documents laid out with the display's fonts and painted in a window:
 // a catalogue message and a help page, normal and in the flat style, saved
 // as pictures to look at (build/text-message.png, build/text-help.png,
-// build/text-help-flat.png).
+// build/text-help-flat.png, build/text-region-*.png); painting by regions,
+// composed off-screen box by box and straight.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +10,9 @@
 
 #include "tests/text_format/kit/medium_pictures.h"
 #include "tests/text_format/kit/text_test_app.h"
+#include "tests/text_format/kit/recording_dc.h"
 #include "text_format/document/FXKTextLayout.h"
+#include "text_format/paint/RegionPainter.h"
 
 namespace {
 
@@ -21,7 +24,10 @@ public:
     vfx::FXDrawContext dc(window);
     if (!layout) return 1;
     if (!offscreen) {
-      layout->paint(dc, TextRect{0, 0, getWidth(), getHeight()}, false, 0);
+      // The painter composes each layered box on an image of its own.
+      if (composeByBox) dc.setCapability(vfx::FXDrawContext::CAPS_OFFSCREEN, 1);
+      dc.translate(0, -scrollY);
+      layout->paint(dc, TextRect{0, scrollY, getWidth(), getHeight()}, false, 0);
       return 1;
     }
     // The whole document painted on an image first, then shown.
@@ -38,6 +44,8 @@ public:
       : FX::FXMainWindow(app, "document", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, w, h, 0, 0, 0, 0, 0, 0) {}
   FXKTextLayout* layout = nullptr;
   bool offscreen = false;
+  bool composeByBox = false;
+  int scrollY = 0;  /// the document's line at the window's top
 
 protected:
   DocumentWindow() = default;
@@ -111,13 +119,18 @@ protected:
     layout.layout(window->getWidth() - 8, 0, true);
     layout.create();
     window->layout = &layout;
+    std::vector<FXColor> pixels = grab(picture);
+    window->layout = nullptr;
+    return pixels;
+  }
+  /// Repaints the window and grabs it.
+  std::vector<FXColor> grab(const char* picture) {
     window->update();
     app->runWhileEvents();
     std::vector<FXColor> pixels;
     FXint w = 0, h = 0;
     EXPECT_TRUE(vfx::fxgrabwindow(window, pixels, w, h));
     EXPECT_TRUE(vfx::fxsavewindowpng(window, std::string(VELMORA_BINARY_DIR) + "/" + picture));
-    window->layout = nullptr;
     return pixels;
   }
   FXColor at(const std::vector<FXColor>& pixels, int x, int y) const {
@@ -206,6 +219,166 @@ TEST_F(LayoutOnScreen, OffScreenAndStraightPaintGiveTheSamePixels) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < straight.size(); ++i) differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
   EXPECT_EQ(differing, 0u);
+}
+
+// --- Painting by regions -------------------------------------------------------
+
+TEST_F(LayoutOnScreen, BoxesComposedOffScreenGiveTheStraightPixels) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  for (const char16_t* markup : {kBackgrounds, kHelp}) {
+    FXKTextLayout layout(window, 0);
+    const std::vector<FXColor> straight = show(layout, markup, "text-straight.png");
+    window->composeByBox = true;
+    const std::vector<FXColor> composed = show(layout, markup, "text-composed.png");
+    window->composeByBox = false;
+    ASSERT_EQ(straight.size(), composed.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < straight.size(); ++i)
+      differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+TEST_F(LayoutOnScreen, BoxesComposeOffScreenOnlyWhereTheDCAllowsIt) {
+  using vfx::FXDrawContext;
+  FXKTextLayout layout(window, 0);
+  layout.setText(u"<p bgcolor=#ffe0e0>composed</p>text");
+  layout.layout(300, 0, true);
+  layout.create();
+  struct Case {
+    std::vector<FXuint> capabilities;
+    bool transparent;
+    bool composed;
+  };
+  const Case cases[] = {
+      {{}, false, false},
+      {{FXDrawContext::CAPS_OFFSCREEN}, false, true},
+      {{FXDrawContext::CAPS_OFFSCREEN, FXDrawContext::CAPS_PRINTER}, false, false},
+      {{FXDrawContext::CAPS_OFFSCREEN, FXDrawContext::CAPS_COMPOSE}, false, false},
+      // Text over what the DC holds cannot be composed elsewhere.
+      {{FXDrawContext::CAPS_OFFSCREEN}, true, false},
+  };
+  for (const Case& c : cases) {
+    vfx_test::RecordingDC dc(app);
+    for (FXuint capability : c.capabilities) dc.setCapability(capability, 1);
+    layout.paint(dc, TextRect{0, 0, 300, 200}, c.transparent, 0);
+    const std::vector<vfx_test::RecordingDC::Call> images = dc.only("drawImage");
+    ASSERT_EQ(images.size(), c.composed ? 1u : 0u) << c.capabilities.size() << c.transparent;
+    if (!c.composed) {
+      EXPECT_EQ(dc.only("drawText").size(), 2u);
+      continue;
+    }
+    // The root box on one image of the painted part, the rest in it.
+    const TextBox& root = layout.getRootBox();
+    EXPECT_EQ(images[0].x, 0);
+    EXPECT_EQ(images[0].y, 0);
+    EXPECT_EQ(images[0].w, std::min(root.w, 300));
+    EXPECT_EQ(images[0].h, std::min(root.h, 200));
+    EXPECT_TRUE(dc.only("drawText").empty());
+  }
+  // A box with nothing to paint makes no image.
+  vfx_test::RecordingDC dc(app);
+  dc.setCapability(FXDrawContext::CAPS_OFFSCREEN, 1);
+  RegionPainter(layout).paintBox(const_cast<TextBox&>(layout.getRootBox()), vfx::FXRegion32(), dc, vfx::FXRect32(),
+                                 FXKTextLayout::PaintLayered);
+  EXPECT_TRUE(dc.calls.empty());
+}
+
+TEST_F(LayoutOnScreen, ABoxThatIsNotOpaqueShowsItsParentsPicture) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  // Dark dots on see-through pixels.
+  medium.write("dots.png", text_test::pngBytes(8, 8, [](FXint x, FXint y) -> FXColor {
+    return x < 4 && y < 4 ? FXRGBA(20, 20, 120, 255) : FXRGBA(0, 0, 0, 0);
+  }));
+  const char16_t* markup =
+      u"<table bgimage=dots.png bgimage-style=tile cellspacing=0 cellpadding=0><tr>"
+      u"<td width=96px height=48px>see</td><td width=96px height=48px opaque=true>solid</td>"
+      u"<td width=96px height=48px bgcolor=#ffff00>yellow</td></tr></table>";
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> pixels = show(layout, markup, "text-region-picture.png");
+  const TextBox& table = layout.getRootBox().children.front();
+  ASSERT_TRUE(table.backgroundImage && table.backgroundImage->picture);
+  std::vector<const TextBox*> cells;
+  for (const TextBox& cell : table.children.front().children) cells.push_back(&cell);
+  ASSERT_EQ(cells.size(), 3u);
+  // What the table's picture covers, recorded.
+  vfx_test::RecordingDC dc(app);
+  layout.paint(dc, TextRect{0, 0, 600, 400}, false, 0);
+  vfx::FXRegion32 pictured;
+  for (const vfx_test::RecordingDC::Call& call : dc.calls)
+    if (call.object == table.backgroundImage->picture) pictured += call.painted();
+  EXPECT_TRUE(pictured.contains(RegionPainter::rectOf(*cells[0]))) << "the parent's picture shows through";
+  EXPECT_TRUE((pictured * vfx::FXRegion32(RegionPainter::rectOf(*cells[1]))).empty()) << "an opaque box hides it";
+  EXPECT_TRUE(pictured.contains(RegionPainter::rectOf(*cells[2])));
+  // On the screen: the dots over the document's colour in the first cell,
+  // that colour alone in the opaque one, the dots over yellow in the third.
+  const FXColor back = layout.getBackColor().value() & 0x00ffffffu;
+  const FXColor dot = FXRGB(20, 20, 120) & 0x00ffffffu, yellow = FXRGB(255, 255, 0) & 0x00ffffffu;
+  const auto pixel = [&](const TextBox& cell, int x, int y) { return at(pixels, cell.x + x, cell.y + y); };
+  // (x, y) from the cell's corner: 8 + 1 is in a dot, 8 + 5 between them.
+  EXPECT_EQ(pixel(*cells[0], 9, 41), dot);
+  EXPECT_EQ(pixel(*cells[0], 13, 45), back);
+  EXPECT_EQ(pixel(*cells[1], 9, 41), back);
+  EXPECT_EQ(pixel(*cells[1], 13, 45), back);
+  EXPECT_EQ(pixel(*cells[2], 9, 41), dot);
+  EXPECT_EQ(pixel(*cells[2], 13, 45), yellow);
+}
+
+TEST_F(LayoutOnScreen, TwoOverlappingLayers) {
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> pixels =
+      show(layout,
+           u"<layer><textcolor value=#d00000><b>FIRST LAYER</b></textcolor></layer>"
+           u"<layer><textcolor value=#0000d0>second layer<br/>its second line</textcolor></layer>"
+           u"text beneath both layers",
+           "text-region-layers.png");
+  auto it = layout.getRootBox().children.begin();
+  const TextBox& first = *it;
+  const TextBox& second = *std::next(it);
+  // Pixels mostly of one channel (the text is smoothed at its edges).
+  const auto count = [&](int x, int y, int w, int h, int shift) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) {
+        const FXColor c = at(pixels, i, j);
+        const int main = (c >> shift) & 0xff;
+        const int others = ((c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff) - main) / 2;
+        n += main > 120 && others < 80;
+      }
+    return n;
+  };
+  const int red = 0, blue = 16;
+  EXPECT_GT(count(first.x, first.y, first.w, first.h, red), 20);
+  EXPECT_EQ(count(first.x, first.y, first.w, first.h, blue), 0) << "the second layer leaves what the first painted";
+  const int below = first.y + first.h;
+  EXPECT_GT(count(second.x, below, second.w, second.y + second.h - below, blue), 20)
+      << "and shows where the first did not reach";
+}
+
+TEST_F(LayoutOnScreen, AFixedBoxStaysWhileTheDocumentScrolls) {
+  std::u16string markup =
+      u"<table constant_y=true width=100% bgcolor=#305090><tr><td><textcolor value=#ffffff>fixed header"
+      u"</textcolor></td></tr></table>";
+  for (int i = 0; i < 40; ++i) markup += u"line " + std::u16string(1, char16_t(u'a' + i % 26)) + u"<br/>";
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> top = show(layout, markup.c_str(), "text-region-unscrolled.png");
+  const TextBox& fixed = layout.getRootBox().children.front();
+  layout.setScrollOffset(0, 45);
+  window->layout = &layout;
+  window->scrollY = 45;
+  const std::vector<FXColor> scrolled = grab("text-region-scrolled.png");
+  window->scrollY = 0;
+  window->layout = nullptr;
+  for (int y = fixed.y; y < fixed.y + fixed.h; ++y)
+    for (int x = fixed.x; x < fixed.x + fixed.w; x += 7)
+      ASSERT_EQ(at(scrolled, x, y), at(top, x, y)) << x << "," << y << ": the header keeps its place";
+  // Beneath it the lines moved up by 45 pixels.
+  const int below = fixed.y + fixed.h + 60;
+  int same = 0;
+  for (int x = 0; x < 200; ++x) same += at(scrolled, x, below) == at(top, x, below + 45);
+  EXPECT_EQ(same, 200);
 }
 
 }  // namespace
