@@ -187,4 +187,22 @@ TEST_F(RegionPaint, TheDirtyRegionFollowsTheFixedPartsOfATableThroughARelayout) 
   }
 }
 
+TEST_F(RegionPaint, TenThousandBoxesDrawOnlyWhatReachesTheArea) {
+  std::u16string markup;
+  for (int i = 0; i < 10000; ++i) markup += u"<p bgcolor=#e0e0ff>paragraph</p>";
+  laidOut(markup, 300);
+  ASSERT_EQ(layout.getRootBox().children.size(), 10000u);
+  const TextBox& last = child(9999);
+  const TextRect area{0, last.y + last.h - 400, 300, 400};
+  dc.setOrigin(0, -area.y);  // the device shows the area
+  dc.calls.clear();
+  layout.paint(dc, area, false, 0);
+  // Each paragraph reaching the area draws its line and one fill; the
+  // spacing between them is the root's.
+  const std::size_t reaching = static_cast<std::size_t>(400 / std::max(1, child(1).y - child(0).y) + 2);
+  EXPECT_LE(dc.only("drawText").size(), reaching);
+  EXPECT_GE(dc.only("drawText").size(), reaching - 3);
+  EXPECT_LE(dc.calls.size(), 6 * reaching);
+}
+
 }  // namespace

@@ -207,38 +207,37 @@ TEST_F(LayoutOnScreen, BackgroundsSeparatorsALayerAndAVerticalDiv) {
   EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 34), FXRGB(200, 40, 200) & 0x00ffffffu);
 }
 
+// The whole window painted on an image first, and the painter composing
+// box by box, against the straight paint.
 TEST_F(LayoutOnScreen, OffScreenAndStraightPaintGiveTheSamePixels) {
   text_test::MediumFolder medium;
   writePictures(medium);
-  FXKTextLayout layout(window, 0);
-  const std::vector<FXColor> straight = show(layout, kBackgrounds, "text-straight.png");
-  window->offscreen = true;
-  const std::vector<FXColor> composed = show(layout, kBackgrounds, "text-offscreen.png");
-  window->offscreen = false;
-  ASSERT_EQ(straight.size(), composed.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < straight.size(); ++i) differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
-  EXPECT_EQ(differing, 0u);
+  struct Page {
+    const char16_t* markup;
+    const char* straight;
+    const char* offscreen;
+    const char* composed;
+  };
+  const Page pages[] = {{kBackgrounds, "text-straight.png", "text-offscreen.png", "text-composed.png"},
+                        {kHelp, "text-help-straight.png", "text-help-offscreen.png", "text-help-composed.png"}};
+  for (const Page& page : pages) {
+    FXKTextLayout layout(window, 0);
+    const std::vector<FXColor> straight = show(layout, page.markup, page.straight);
+    for (bool* way : {&window->offscreen, &window->composeByBox}) {
+      *way = true;
+      const std::vector<FXColor> other =
+          show(layout, page.markup, way == &window->offscreen ? page.offscreen : page.composed);
+      *way = false;
+      ASSERT_EQ(straight.size(), other.size());
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < straight.size(); ++i)
+        differing += (straight[i] & 0xffffffu) != (other[i] & 0xffffffu);
+      EXPECT_EQ(differing, 0u) << page.composed;
+    }
+  }
 }
 
 // --- Painting by regions -------------------------------------------------------
-
-TEST_F(LayoutOnScreen, BoxesComposedOffScreenGiveTheStraightPixels) {
-  text_test::MediumFolder medium;
-  writePictures(medium);
-  for (const char16_t* markup : {kBackgrounds, kHelp}) {
-    FXKTextLayout layout(window, 0);
-    const std::vector<FXColor> straight = show(layout, markup, "text-straight.png");
-    window->composeByBox = true;
-    const std::vector<FXColor> composed = show(layout, markup, "text-composed.png");
-    window->composeByBox = false;
-    ASSERT_EQ(straight.size(), composed.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < straight.size(); ++i)
-      differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
-    EXPECT_EQ(differing, 0u);
-  }
-}
 
 TEST_F(LayoutOnScreen, BoxesComposeOffScreenOnlyWhereTheDCAllowsIt) {
   using vfx::FXDrawContext;
