@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/text_format/kit/medium_pictures.h"
@@ -72,13 +73,18 @@ constexpr const char16_t* kHelp =
     u"</table>"
     u"<p align=center>Press <u>F1</u> again to close this page.</p>";
 
+#define BACKGROUND_CELLS                                                      \
+  u"<table cellspacing=4px><tr>"                                              \
+  u"<td width=140px height=60px bgcolor=#ffffff bgcolor-gradient-2=#2050c0>gradient</td>" \
+  u"<td width=140px height=60px bgimage=check.png bgimage-style=tile>tiled</td>"          \
+  u"<td width=140px height=60px bgimage=frame.png bgimage-style=border>border</td>"       \
+  u"<td width=140px height=60px bgimage=states.png>picture</td>"                          \
+  u"</tr></table>"
+
+constexpr const char16_t* kBackgroundCells = BACKGROUND_CELLS;
+
 constexpr const char16_t* kBackgrounds =
-    u"<table cellspacing=4px><tr>"
-    u"<td width=140px height=60px bgcolor=#ffffff bgcolor-gradient-2=#2050c0>gradient</td>"
-    u"<td width=140px height=60px bgimage=check.png bgimage-style=tile>tiled</td>"
-    u"<td width=140px height=60px bgimage=frame.png bgimage-style=border>border</td>"
-    u"<td width=140px height=60px bgimage=states.png>picture</td>"
-    u"</tr></table>"
+    BACKGROUND_CELLS
     u"<hr><hr type=sunken height=5><hr style=gradient height=3><hr type=cyclegradient height=3>"
     u"<layer><textcolor value=#c00000>a layer over the text</textcolor></layer>text under the layer<br/>"
     u"<table cellspacing=0><tr><td height=40px><div vertical=true><p>one</p><p>two</p><p>three</p></div></td>"
@@ -378,6 +384,66 @@ TEST_F(LayoutOnScreen, AFixedBoxStaysWhileTheDocumentScrolls) {
   int same = 0;
   for (int x = 0; x < 200; ++x) same += at(scrolled, x, below) == at(top, x, below + 45);
   EXPECT_EQ(same, 200);
+}
+
+TEST_F(LayoutOnScreen, TheWaterImageKeepsItsPlaceInTheViewAndAnOpaqueBoxHidesIt) {
+  std::u16string markup = u"<table width=100% cellspacing=0><tr><td opaque=true height=200px>opaque</td></tr></table>";
+  for (int i = 0; i < 40; ++i) markup += u"line<br/>";
+  FXKTextLayout layout(window, 0);
+  layout.setText(markup.c_str());
+  layout.layout(300, 0, true);
+  std::unique_ptr<FX::FXImage> water(new FX::FXImage(app, nullptr, 0, 40, 30));
+  water->create();
+  layout.setWaterImage(water.get());
+  layout.create();
+  layout.setViewRect(0, 0, 300, 200);
+  TextRect placed;
+  ASSERT_TRUE(layout.getWaterImageRect(placed));
+  const TextBox& cell = layout.getRootBox().children.front().children.front().children.front();
+  ASSERT_GE(cell.y + cell.h, placed.y + placed.h) << "unscrolled, the opaque cell lies over the water's place";
+  struct Case {
+    int scroll;
+    bool shown;
+  };
+  for (const Case c : {Case{0, false}, Case{100, true}, Case{150, true}}) {
+    layout.setScrollOffset(0, c.scroll);
+    vfx_test::RecordingDC dc(app, vfx::FXRect32(0, 0, 300, 200));
+    dc.setOrigin(0, -c.scroll);  // the view's top shows the scrolled line
+    layout.paint(dc, TextRect{0, c.scroll, 300, 200}, false, 0);
+    vfx::FXRegion32 drawn;
+    std::int64_t sum = 0;
+    for (const vfx_test::RecordingDC::Call& call : dc.only("drawArea"))
+      if (call.object == water.get()) {
+        drawn += call.painted();
+        sum += call.painted().area();
+      }
+    EXPECT_EQ(sum, drawn.area()) << c.scroll;
+    EXPECT_EQ(drawn, c.shown ? vfx::FXRegion32(placed.x, placed.y, placed.w, placed.h) : vfx::FXRegion32())
+        << "at the bottom right of the view, scrolled by " << c.scroll;
+  }
+  layout.setWaterImage(nullptr);
+}
+
+TEST_F(LayoutOnScreen, TheFlatStyleDrawsNoGradientPictureOrWater) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  vfx::FXApp::of(app)->getTheme().setFlatStyle(true);
+  FXKTextLayout layout(window, 0);
+  layout.setText(kBackgroundCells);
+  layout.layout(600, 0, true);
+  std::unique_ptr<FX::FXImage> water(new FX::FXImage(app, nullptr, 0, 40, 30));
+  water->create();
+  layout.setWaterImage(water.get());
+  layout.create();
+  layout.setViewRect(0, 0, 600, 400);
+  vfx_test::RecordingDC dc(app);
+  layout.paint(dc, TextRect{0, 0, 600, 400}, false, 0);
+  for (const char* op : {"drawArea", "drawImage", "drawIcon"}) EXPECT_TRUE(dc.only(op).empty()) << op;
+  const FXColor window6 = vfx::FXApp::of(app)->getStockColor(vfx::FXApp::COLOR_WINDOW).value();
+  const std::vector<vfx_test::RecordingDC::Call> fills = dc.only("fillRectangle");
+  EXPECT_FALSE(fills.empty());
+  for (const vfx_test::RecordingDC::Call& fill : fills) EXPECT_EQ(fill.fg, window6);
+  layout.setWaterImage(nullptr);
 }
 
 }  // namespace
