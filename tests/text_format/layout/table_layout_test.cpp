@@ -151,15 +151,29 @@ namespace {
 class LineReuse : public ParsedLayoutTest {
 protected:
   struct Snapshot {
-    std::vector<int> bottoms, xs;
-    bool operator==(const Snapshot& o) const { return bottoms == o.bottoms && xs == o.xs; }
+    std::vector<int> bottoms, xs, rects;
+    bool operator==(const Snapshot& o) const { return bottoms == o.bottoms && xs == o.xs && rects == o.rects; }
   };
-  Snapshot snapshot() const {
+  static Snapshot snapshot(const FXKTextLayout& of) {
     Snapshot s;
-    for (const TextLine& line : layout.getLines()) s.bottoms.push_back(line.bottom);
-    for (const TextRun& run : layout.getRuns()) s.xs.push_back(run.x);
+    for (const TextLine& line : of.getLines()) s.bottoms.push_back(line.bottom);
+    for (const TextRun& run : of.getRuns()) s.xs.push_back(run.x);
+    boxRects(of.getRootBox(), s.rects);
     return s;
   }
+  static void boxRects(const TextBox& box, std::vector<int>& out) {
+    out.insert(out.end(), {box.x, box.y, box.w, box.h});
+    for (const TextBox& child : box.children) boxRects(child, out);
+  }
+  Snapshot snapshot() const { return snapshot(layout); }
+  /// The records of `markup` laid out once, at `width` and `height`.
+  static Snapshot fresh(const char16_t* markup, int width, int height) {
+    FXKTextLayout other(text_test::ownerWindow(), 0);
+    other.setText(markup);
+    other.layout(width, height, true);
+    return snapshot(other);
+  }
+  TextBox& firstCell() { return layout.getRootBox().children.front().children.front().children.front(); }
 };
 
 TEST_F(LineReuse, RelayingAtTheSameWidthGivesTheSameLines) {
@@ -178,6 +192,95 @@ TEST_F(LineReuse, RelayingAtTheSameWidthGivesTheSameLines) {
   layout.getDefaultWidth();
   layout.layout(400, 0, false);
   EXPECT_TRUE(snapshot() == wide);
+  layout.layout(400, 0, false);
+  EXPECT_TRUE(snapshot() == wide);
+}
+
+TEST_F(LineReuse, RelayingGivesWhatOneLayoutGives) {
+  struct Case {
+    const char16_t* markup;
+    int width, height, width2, height2;
+  };
+  const Case cases[] = {
+      // A table narrower than its width, with a centred table inside.
+      {u"<table><tr><td>ab</td><td align=center width=60px><table><tr><td>c</td></tr></table></td></tr></table>",
+       300, 0, 500, 0},
+      {u"<table><tr><td>ab</td><td align=center width=60px><table><tr><td>c</td></tr></table></td></tr></table>",
+       500, 0, 100, 0},
+      // Held in by the first width: it grows at the second.
+      {u"<table><tr><td>aaaa bbbb cccc</td></tr></table>", 60, 0, 400, 0},
+      // A percentage cell takes a share of whatever width the table gets.
+      {u"<table><tr><td width=50%>a</td><td>b</td></tr></table>", 100, 0, 400, 0},
+      // A 50 % table relaid at its own width.
+      {u"<table width=50%><tr><td>a</td></tr></table>", 400, 0, 200, 0},
+      // Percentage rows follow the root's height.
+      {u"<table><tr height=50%><td>a</td></tr><tr><td>b</td></tr></table>", 300, 200, 300, 400},
+      // Content aligned in a div of a cell.
+      {u"<table><tr><td><div valign=center><p>a</p><p>b<br/>c</p></div></td></tr></table>", 300, 0, 300, 0},
+      {u"<table><tr><td><div valign=bottom><p>a</p><p>b<br/>c</p></div></td></tr></table>", 300, 0, 500, 0},
+  };
+  for (const Case& c : cases) {
+    parse(c.markup);
+    layout.layout(c.width, c.height, true);
+    layout.layout(c.width2, c.height2, false);
+    EXPECT_TRUE(snapshot() == fresh(c.markup, c.width2, c.height2))
+        << text_test::spelled(c.markup) << " " << c.width << " then " << c.width2;
+    layout.layout(c.width2, c.height2, false);
+    EXPECT_TRUE(snapshot() == fresh(c.markup, c.width2, c.height2))
+        << text_test::spelled(c.markup) << " again at " << c.width2;
+  }
+}
+
+TEST_F(LineReuse, ATableIsLaidOutAgainOnlyWhenItMust) {
+  // The first cell's measured widths are planted after the first layout: a
+  // table laid out again widens to them, a reused one keeps its lines.
+  struct Case {
+    const char16_t* markup;
+    int width, height, width2, height2;
+    bool reused;
+  };
+  const Case cases[] = {
+      {u"<table><tr><td>aaaa bbbb</td></tr></table>", 60, 0, 60, 0, true},
+      // Narrower than its width: it took its content's width.
+      {u"<table><tr><td>ab</td></tr></table>", 300, 0, 400, 0, true},
+      {u"<table><tr><td>ab</td></tr></table>", 300, 0, 100, 0, true},
+      {u"<table><tr><td>ab</td></tr></table>", 300, 0, 10, 0, false},
+      // As narrow as the width that held it in.
+      {u"<table><tr><td>aaaa bbbb cccc</td></tr></table>", 60, 0, 400, 0, false},
+      {u"<table><tr><td>ab</td></tr></table>", 300, 0, FXKTextLayout::kUnboundedWidth, 0, false},
+      // A percentage of the width: reused at the width it was given.
+      {u"<table width=100%><tr><td>ab</td></tr></table>", 300, 0, 300, 0, true},
+      {u"<table width=50%><tr><td>ab</td></tr></table>", 300, 0, 150, 0, false},
+      {u"<table><tr height=50%><td>ab</td></tr></table>", 300, 100, 300, 100, false},
+  };
+  for (const Case& c : cases) {
+    parse(c.markup);
+    layout.layout(c.width, c.height, true);
+    const int before = layout.getRootBox().children.front().w;
+    firstCell().minimumWidth = firstCell().preferredWidth = 500;
+    layout.layout(c.width2, c.height2, false);
+    const int after = layout.getRootBox().children.front().w;
+    if (c.reused) EXPECT_EQ(after, before) << text_test::spelled(c.markup) << " " << c.width << " then " << c.width2;
+    else EXPECT_GE(after, 500) << text_test::spelled(c.markup) << " " << c.width << " then " << c.width2;
+  }
+}
+
+TEST_F(LineReuse, NothingIsReusedAfterTheRunsAreMeasuredAgain) {
+  // A named font that widens between two layouts with reset.
+  text_test::TextTestApp& app = text_test::headless();
+  static text_test::FakeFont narrow(&app, 7), wide(&app, 10);
+  const FXint id = app.registerStockFont("line-reuse-font", true);
+  app.setStockFont(static_cast<FXuint>(id), &narrow);
+  parse(u"<table><tr><td><font stock=line-reuse-font>abcd</font></td></tr></table>");
+  layout.layout(300, 0, true);
+  EXPECT_EQ(layout.getRootBox().children.front().w, 28);
+  app.setStockFont(static_cast<FXuint>(id), &wide);
+  layout.layout(300, 0, true);
+  EXPECT_EQ(layout.getRuns().front().advance, 40);
+  EXPECT_EQ(layout.getRootBox().children.front().w, 40);
+  layout.layout(300, 0, false);
+  EXPECT_EQ(layout.getRootBox().children.front().w, 40);
+  app.setStockFont(static_cast<FXuint>(id), &narrow);
 }
 
 }  // namespace
@@ -265,6 +368,25 @@ TEST_F(PercentRows, ACellsPercentageChildHandsItsGrantToItsRows) {
   std::vector<int> bottoms;
   for (const TextLine& line : layout.getLines()) bottoms.push_back(line.bottom);
   EXPECT_EQ(bottoms, (std::vector<int>{15, 42}));
+}
+
+TEST_F(PercentRows, WhatFollowsAGrownChildMovesDown) {
+  struct Case {
+    const char16_t* visible;
+    std::vector<int> bottoms;
+  };
+  // A 50 % table in a 100-pixel cell grows by 35: the cell's text after it
+  // moves down with it. A hidden one takes no share.
+  const Case cases[] = {{u"", {15, 65}}, {u" visible=0", {15}}};
+  for (const Case& c : cases) {
+    const std::u16string markup = std::u16string(u"<table cellspacing=0><tr><td height=100px><table height=50%") +
+                                  c.visible + u" cellspacing=0><tr><td>h</td></tr></table>x</td></tr></table>";
+    parse(markup.c_str());
+    layout.layout(300, 0, true);
+    std::vector<int> bottoms;
+    for (const TextLine& line : layout.getLines()) bottoms.push_back(line.bottom);
+    EXPECT_EQ(bottoms, c.bottoms) << text_test::spelled(c.visible);
+  }
 }
 
 TEST_F(PercentRows, ARowSpanningCellGrowsWithEveryRowItSpans) {
