@@ -558,6 +558,8 @@ protected:
   /// Counts the measurements of all runs; a box records the one it was
   /// laid out from, and only lines of the current one are reused.
   unsigned runMeasurement_ = 1;
+  /// The boxes below the root whose lines this pass reused.
+  std::vector<const TextBox*> reusedBoxes_;
 
   // The layout's own steps (text_format/layout/).
   friend class LayoutPass;

@@ -44,6 +44,7 @@ void FXKTextLayout::layout(int width, int height, bool reset) {
   }
   tableLines_ = lines_;
   lines_.clear();
+  reusedBoxes_.clear();
   if ((stateFlags_ & CHANGED) || reset) remeasureRuns();
   rootBox_.h = std::max(height, 0);
   extentWidth_ = 0;
@@ -51,12 +52,15 @@ void FXKTextLayout::layout(int width, int height, bool reset) {
   StyleCursor cursor = styleRuns_.begin();
   extentHeight_ = layoutBlock(extentWidth_, minimal, 0, 0, std::max(width, 0), std::max(height, 0), rootBox_, cursor);
   rootBox_.flags |= BOX_COLUMN;
-  for (TextBox& table : rootBox_.children)
+  for (TextBox& table : rootBox_.children) {
+    // A table whose lines were reused shared its cells' heights last time.
+    const bool shared = std::find(reusedBoxes_.begin(), reusedBoxes_.end(), &table) != reusedBoxes_.end();
     for (TextBox& row : table.children)
       for (TextBox& cell : row.children) {
-        distributePercentHeights(cell, cell.h - cell.computed);
+        if (!shared) distributePercentHeights(cell, cell.h - cell.computed);
         alignChildren(cell);
       }
+  }
   flowBoxes(rootBox_);
   alignTables(rootBox_);
   growToChildren(rootBox_);
@@ -299,6 +303,7 @@ bool FXKTextLayout::reuseLines(int& right, int& minimal, int x, int y, int width
   // before the alignment passes.
   offsetBox(box, x - box.x, y - box.y);
   box.alignedX = box.alignedY = 0;
+  if (box.parent == &rootBox_) reusedBoxes_.push_back(&box);
   right = std::max(right, saturate(static_cast<long long>(box.x) + box.w));
   minimal = std::max(minimal, box.minimumWidth);
   if (box.runEnd >= 0 && box.runEnd < static_cast<int>(runs_.size())) seekStyle(cursor, runs_[box.runEnd].start);

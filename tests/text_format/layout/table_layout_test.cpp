@@ -215,6 +215,10 @@ TEST_F(LineReuse, RelayingGivesWhatOneLayoutGives) {
       {u"<table width=50%><tr><td>a</td></tr></table>", 400, 0, 200, 0},
       // Percentage rows follow the root's height.
       {u"<table><tr height=50%><td>a</td></tr><tr><td>b</td></tr></table>", 300, 200, 300, 400},
+      // A cell's percentage child took a share of the cell's height.
+      {u"<table cellspacing=0><tr><td height=100px><table height=30%><tr><td>h</td></tr></table>"
+       u"<table height=30%><tr><td>i</td></tr></table>x</td></tr></table>",
+       300, 0, 300, 0},
       // Content aligned in a div of a cell.
       {u"<table><tr><td><div valign=center><p>a</p><p>b<br/>c</p></div></td></tr></table>", 300, 0, 300, 0},
       {u"<table><tr><td><div valign=bottom><p>a</p><p>b<br/>c</p></div></td></tr></table>", 300, 0, 500, 0},
