@@ -2,7 +2,10 @@
 // narrow windows, very long lists and what one changed item costs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/browser_views/icon_list/icon_list_kit.h"
+#include "tests/platform/fox/fox_test_focus.h"
 #include "tests/platform/fox/fox_test_window.h"
 
 namespace {
@@ -228,6 +231,73 @@ TEST_F(ListLayout, AGroupLayoutRequestReachesEveryItemEachTime) {
   EXPECT_FALSE(moved->isLayoutPending());
   moved->reparent(group);
   EXPECT_TRUE(moved->isLayoutPending());
+}
+
+}  // namespace
+
+namespace {
+
+// A text changed after the list was laid out and painted shows on the next
+// paint, whether the model's notice or the cell itself changed it, also when
+// that paint comes before the window's layout pass: the changed cell is laid
+// out before it is painted. Once the pass has run the list looks as one made
+// with that text.
+TEST_F(ListLayout, ACellTextChangedAfterLayoutShowsOnTheNextPaint) {
+  model->paths = {"a", "b", "c"};
+  // What a list shows after `change`, and whether its first paint after it,
+  // before the layout pass, drew the item's new text.
+  struct Seen {
+    vfx_test::WindowPicture picture;
+    bool textBeforeTheLayoutPass = false;
+  };
+  const auto show = [this](FXint style, const std::function<void()>& change) {
+    makeList(style, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    if (style == VIEW_DETAILS) {
+      list->getHeader()->setItemSize(0, 200);
+      list->handle(list->getHeader(), FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+    }
+    list->layout();
+    vfx_test::settle(app());
+    Seen seen;
+    change();
+    app().repaint();   // the repaints waiting, and no layout pass yet
+    FXKIconItem* item = itemOf(list, "b");
+    const vfx::FXRect32 text = item->findCell(0)->textRect;
+    vfx::FXPoint32 at{text.x, text.y};
+    item->toWindow(at);
+    const vfx_test::WindowPicture early = vfx_test::grabPicture(list);
+    for (FXint y = at.y; y < at.y + text.h && y < early.height; ++y)
+      for (FXint x = std::max(0, at.x); x < at.x + text.w && x < early.width; ++x)
+        if (early.at(x, y) != (list->getBackColor() & 0x00ffffffu)) seen.textBeforeTheLayoutPass = true;
+    vfx_test::settleQueue(app());
+    seen.picture = vfx_test::grabPicture(list);
+    app().destroyWindow(main);
+    delete main;
+    main = nullptr;
+    return seen;
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> change;
+  } cases[] = {
+      {"the model's notice",
+       [this] {
+         model->titles["b"] = "A changed title";
+         list->handle(model.get(), FXSEL(vfx::SEL_VERIFY, 60), itemOf(list, "b")->getItem());
+       }},
+      {"the cell", [this] { itemOf(list, "b")->setCellText(0, vfx::FXWString("A changed title")); }},
+  };
+  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS}) {
+    for (const Case& c : cases) {
+      model->titles.erase("b");
+      const Seen changed = show(style, c.change);
+      model->titles["b"] = "A changed title";
+      const Seen fresh = show(style, [] {});
+      ASSERT_TRUE(changed.picture.grabbed && fresh.picture.grabbed);
+      EXPECT_TRUE(changed.textBeforeTheLayoutPass) << "style " << style << ", " << c.how;
+      EXPECT_TRUE(changed.picture.pixels == fresh.picture.pixels) << "style " << style << ", " << c.how;
+    }
+  }
 }
 
 }  // namespace
