@@ -1,6 +1,8 @@
 // Icon items: cells and their providers, heights, the check column's frames.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 
 namespace {
@@ -89,6 +91,41 @@ TEST_F(IconItems, AnItemWithoutANameCellHasNoHeight) {
   bare->setCellIcon(0, 0, &icon, 7);  // no such size
   EXPECT_EQ(bare->findCell(0)->icons[0][0], nullptr);
   FXKTerminal::deleteElement(bare);
+}
+
+// Icons the model answers badly: none, one of 0 x 0 (which the toolkit
+// makes one pixel), one far larger than a cell. Each style lays the item out
+// and paints it (a large icon is clipped to the item, and may leave its text
+// no room); an icon only ever adds room, and the tiny one leaves the text be.
+TEST_F(IconItems, MissingTinyAndOversizedIconsInEachStyle) {
+  FX::FXIcon tiny(&app(), nullptr, 0, 0, 0);
+  FX::FXIcon huge(&app(), nullptr, 0, 400, 400);
+  tiny.create();
+  huge.create();
+  main->show(vfx::PLACEMENT_DEFAULT);
+  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+    list->addViewStyle(style);
+    list->setViewStyle(style, false);
+    const auto showWith = [&](FX::FXIcon* icon) {
+      if (icon)
+        model->icons["a"] = icon;
+      else
+        model->icons.erase("a");
+      list->refresh(FXKBrowser::REFRESH_ALL);
+      list->layout();
+      vfx_test::settle(app(), 10);
+      FXKIconItem* item = itemOf(list, "a");
+      return std::make_pair(item->getDefaultHeight(list->getCellWidth()), item->findCell(0)->textRect);
+    };
+    const auto without = showWith(nullptr);
+    for (FX::FXIcon* icon : {&tiny, &huge}) {
+      const auto with = showWith(icon);
+      EXPECT_GE(with.first, without.first) << style;
+      if (icon == &tiny) EXPECT_EQ(with.second.w, without.second.w) << style;
+    }
+  }
+  model->icons.clear();
+  list->refresh(FXKBrowser::REFRESH_ALL);
 }
 
 TEST_F(IconItems, CheckFramesFollowTheModel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -136,6 +137,27 @@ TEST_F(ViewStyles, IconCellsAreSevenCapitalsWide) {
   EXPECT_EQ(simple->getTruncatedLine(), 1);
   EXPECT_LE(cell->textRect.w, list->getCellWidth() - 4);
   shot("icons");
+}
+
+// With a font whose "M" is 11 pixels wide the seven capitals pass the 72
+// pixels: the cells are 77 wide and stay 72 high.
+TEST_F(ViewStyles, IconCellsForACapitalElevenPixelsWide) {
+  std::unique_ptr<FX::FXFont> eleven;
+  for (vfx::FXuint points = 6; points <= 30 && !eleven; ++points) {
+    auto font = std::make_unique<FX::FXFont>(&app(), "sans", points);
+    font->create();
+    if (vfx::fxtextwidth(font.get(), vfx::FXWString("M")) == 11) eleven = std::move(font);
+  }
+  if (!eleven) GTEST_SKIP() << "no size of the sans font has an M 11 pixels wide";
+  const ViewStyleInfo saved = list->getViewStyleInfo(VIEW_ICONS);
+  ViewStyleInfo info = saved;
+  info.font = eleven.get();
+  list->setViewStyleInfo(VIEW_ICONS, info);
+  show(VIEW_ICONS);
+  EXPECT_EQ(list->getCellWidth(), 77);
+  EXPECT_EQ(list->getCellHeight(), 72);
+  EXPECT_EQ(itemsOf(list)[1]->getX(), 5 + 77 + 16);
+  list->setViewStyleInfo(VIEW_ICONS, saved);   // the font goes before the list
 }
 
 TEST_F(ViewStyles, TilesAreNineteenSixByFiftyTwo) {
