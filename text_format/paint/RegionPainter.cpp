@@ -89,7 +89,7 @@ void RegionPainter::paintBox(TextBox& box, FXRegion32 region, FXDrawContext& dc,
     if (image && image->id()) {
       onImage = std::make_unique<FXDrawContext>(image.get());
       onImage->setOrigin(-r.x, -r.y);
-      onImage->setFont(dc.getFont());
+      if (dc.getFont()) onImage->setFont(dc.getFont());
       target = onImage.get();
     } else {
       image.reset();
