@@ -14,29 +14,17 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class IconItems : public testing::Test {
+class IconItems : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"a", "b"};
-    main = new FX::FXMainWindow(&app(), "items", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    openWindow("items", 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
     list->addViewStyle(VIEW_DETAILS);
     main->create();
     list->refresh(FXKBrowser::REFRESH_ALL);
     list->layout();
   }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
-  }
-
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(IconItems, SwitchingToRichTextReplacesTheProviderAndItsText) {

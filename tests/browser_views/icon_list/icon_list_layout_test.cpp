@@ -22,22 +22,11 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class ListLayout : public testing::Test {
+class ListLayout : public icon_list_test::ListWindowTest<ListModel> {
 protected:
-  void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
-  }
-  void TearDown() override {
-    if (main && main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
-  }
-  template <class List = FXKIconList>
+  template <class Shown = FXKIconList>
   void makeList(FXint style, FXint width, FXint height, vfx::FXuint options = 0, vfx::FXuint optionBits = 0) {
-    main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, width, height);
-    list = new List(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | options);
+    openWindow<Shown>("layout", width, height, options);
     list->setOptionBits(list->getOptionBits() | optionBits);
     list->addViewStyle(style);
     main->create();
@@ -55,9 +44,7 @@ protected:
   vfx_test::WindowPicture takePicture() {
     vfx_test::settleQueue(app());
     vfx_test::WindowPicture picture = vfx_test::grabPicture(list);
-    app().destroyWindow(main);
-    delete main;
-    main = nullptr;
+    closeWindow();
     return picture;
   }
   std::vector<FXint> widths() const {
@@ -65,10 +52,6 @@ protected:
     for (FXint i = 0; i < list->getHeader()->getNumItems(); ++i) out.push_back(list->getHeader()->getItemSize(i));
     return out;
   }
-
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(ListLayout, AnEmptyDetailsListShowsItsHeaderAndTheEmptyText) {
@@ -139,9 +122,7 @@ TEST_F(ListLayout, NarrowWindowsGiveOneCellPerRow) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_GT(items[1]->getY(), items[0]->getY()) << style;
     EXPECT_EQ(items[1]->getX(), items[0]->getX()) << style;
-    app().destroyWindow(main);
-    delete main;
-    main = nullptr;
+    closeWindow();
   }
 }
 
@@ -149,8 +130,7 @@ TEST_F(ListLayout, NarrowWindowsGiveOneCellPerRow) {
 // remainder lies inside the group.
 TEST_F(ListLayout, CategoryRowsWithARemainderStayInTheirGroup) {
   model->paths = {"a", "b", "c", "d", "e"};
-  main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 700, 400);
-  list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+  openWindow("layout", 700, 400);
   ViewStyleInfo info = list->getViewStyleInfo(VIEW_CATEGORY);
   info.cellsPerRow = 2;
   list->setViewStyleInfo(VIEW_CATEGORY, info);
@@ -247,12 +227,8 @@ TEST_F(ListLayout, NegativeCountsAndWidthsCountAsNothing) {
     bool automatic;
   } cases[] = {{-1, -1, true}, {-5, -1, false}, {40, -7, false}, {-1, -9, false}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    ColumnInfo info;
-    info.column = static_cast<FXint>(i) + 1;
-    info.title = "Column";
-    info.width = cases[i].width;
+    ColumnInfo info = icon_list_test::makeColumn(static_cast<FXint>(i) + 1, "Column", ColumnInfo::STRETCH, cases[i].width);
     info.minWidth = cases[i].minWidth;
-    info.flags = ColumnInfo::STRETCH;
     header->appendColumn(info);
   }
   list->setColumnsNeedSizing(true);
@@ -366,9 +342,7 @@ TEST_F(ListLayout, ACellTextChangedAfterLayoutShowsOnTheNextPaint) {
         if (early.at(x, y) != (list->getBackColor() & 0x00ffffffu)) seen.textBeforeTheLayoutPass = true;
     vfx_test::settleQueue(app());
     seen.picture = vfx_test::grabPicture(list);
-    app().destroyWindow(main);
-    delete main;
-    main = nullptr;
+    closeWindow();
     return seen;
   };
   struct Case {
@@ -430,7 +404,7 @@ public:
 class ChangingModel : public ListLayout {
 protected:
   void SetUp() override {
-    drainChores();
+    ListLayout::SetUp();
     meddling = makeModel<MeddlingModel>();
     model = meddling;
     model->paths = {"a", "b", "c"};

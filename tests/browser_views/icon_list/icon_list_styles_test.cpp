@@ -21,11 +21,10 @@ using vfx::FXint;
 
 constexpr FXint kSize = 7;  // the hidden column
 
-class ViewStyles : public testing::Test {
+class ViewStyles : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"a", "b", "c", "d", "e"};
     model->titles = {{"a", "Readme"},
                      {"b", "Extraordinarily long file name that does not fit"},
@@ -37,8 +36,7 @@ protected:
     small->scale(16, 16);
     model->smallIcon = small;
     for (const auto& p : model->paths) model->icons[p] = icon;
-    main = new FX::FXMainWindow(&app(), "styles", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 420, 300);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    openWindow("styles", 420, 300, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
     for (FXint s = VIEW_LIST; s <= VIEW_CATEGORY; ++s) list->addViewStyle(s);
     main->create();
     main->show(vfx::PLACEMENT_DEFAULT);
@@ -51,12 +49,9 @@ protected:
     vfx_test::settle(app());
   }
   void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
+    ListWindowTest::TearDown();
     app().freeImageStub(icon);
     app().freeImageStub(small);
-    drainChores();
   }
   void show(FXint style) {
     list->setViewStyle(style, false);
@@ -69,11 +64,8 @@ protected:
   }
   FXint fontHeight() const { return font->getFontHeight(); }
 
-  Processor::RefPtr<ListModel> model;
   FX::FXIcon* icon = nullptr;
   FX::FXIcon* small = nullptr;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   FX::FXFont* font = nullptr;
 };
 
