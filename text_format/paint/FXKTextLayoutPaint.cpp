@@ -29,7 +29,7 @@ void FXKTextLayout::paint(FX::FXDC& target, const TextRect& area, bool transpare
   const vfx::FXRegion32 region = RegionPainter::within(clip, r);
   if (!region.empty()) {
     dc.setClipRegion(region);
-    RegionPainter(*this).paintBox(rootBox_, region, dc, region.bounds(), mode);
+    RegionPainter(*this, r).paintBox(rootBox_, region, dc, region.bounds(), mode);
   }
   if (!transparent) {
     // The part of the request outside the root box.

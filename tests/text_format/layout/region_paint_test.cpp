@@ -127,7 +127,7 @@ TEST_F(RegionPaint, HiddenBoxesAndPlaceholdersGivenToThePainterPaintNothing) {
   ASSERT_EQ(skipped.size(), 2u);
   for (TextBox* box : skipped) {
     dc.calls.clear();
-    RegionPainter(layout).paintBox(*box, FXRegion32(kArea), dc, kArea, FXKTextLayout::PaintLayered);
+    RegionPainter(layout, kArea).paintBox(*box, FXRegion32(kArea), dc, kArea, FXKTextLayout::PaintLayered);
     EXPECT_TRUE(dc.calls.empty()) << std::hex << box->flags;
   }
 }
@@ -203,6 +203,17 @@ TEST_F(RegionPaint, TenThousandBoxesDrawOnlyWhatReachesTheArea) {
   EXPECT_LE(dc.only("drawText").size(), reaching);
   EXPECT_GE(dc.only("drawText").size(), reaching - 3);
   EXPECT_LE(dc.calls.size(), 6 * reaching);
+}
+
+TEST_F(RegionPaint, APartialRepaintPutsTheEllipsisWhereAWholeOneDid) {
+  laidOut(u"a<br/>b<br/>c<br/>d<br/>e", 100);
+  for (const FXRect32& clip : {FXRect32(0, 0, 100, 50), FXRect32(0, 0, 100, 25), FXRect32(0, 30, 100, 20)}) {
+    dc.setClipRegion(FXRegion32(clip));
+    dc.calls.clear();
+    layout.paint(dc, TextRect{0, 0, 100, 50}, true, FXKTextLayout::PaintEllipsis);
+    EXPECT_EQ(textCall("...").y, 44) << "on the third line with the clip at " << clip.y << ", " << clip.h;
+  }
+  dc.clearClipRectangle();
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(LayoutOnScreen, BoxesComposeOffScreenOnlyWhereTheDCAllowsIt) {
   // A box with nothing to paint makes no image.
   vfx_test::RecordingDC dc(app);
   dc.setCapability(FXDrawContext::CAPS_OFFSCREEN, 1);
-  RegionPainter(layout).paintBox(const_cast<TextBox&>(layout.getRootBox()), vfx::FXRegion32(), dc, vfx::FXRect32(),
+  RegionPainter(layout, vfx::FXRect32()).paintBox(const_cast<TextBox&>(layout.getRootBox()), vfx::FXRegion32(), dc, vfx::FXRect32(),
                                  FXKTextLayout::PaintLayered);
   EXPECT_TRUE(dc.calls.empty());
 }
