@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/input_keys.h"
+#include "host/own_windows.h"
 #include "host/scenario_values.h"
 
 namespace host {
@@ -175,36 +176,24 @@ bool InputPlayer::play(const InputStep& step) {
   return true;
 }
 
-// Shown top-level windows of the display, not counting popups (menus and
-// lists, which take no focus); the topmost is last.
+// Shown top-level windows of the module, not counting popups (menus and
+// lists, which take no focus) nor other programs' windows.
 int InputPlayer::shownTopWindows() {
-  Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return 0;
   int shown = 0;
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-        !attributes.override_redirect)
-      ++shown;
-  }
-  if (children) XFree(children);
+  for (const TopWindow& window : host::shownTopWindows(display_))
+    if (window.own && takesFocus(window)) ++shown;
   return shown;
 }
 
+// The topmost shown window of the module gets the focus, as a window manager
+// would give it; another program's window on the same display never does.
 void InputPlayer::focusTopWindow() {
-  Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return;
-  for (unsigned i = count; i-- > 0;) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-        !attributes.override_redirect) {
-      XSetInputFocus(display_, children[i], RevertToPointerRoot, CurrentTime);
+  const std::vector<TopWindow> windows = host::shownTopWindows(display_);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (it->own && takesFocus(*it)) {
+      XSetInputFocus(display_, it->id, RevertToPointerRoot, CurrentTime);
       break;
     }
-  }
-  if (children) XFree(children);
   XSync(display_, False);
 }
 

@@ -3,8 +3,8 @@
 // where the script says before the module starts, the script waits for the
 // module's first painted frame (the GUI layer's notice on a pipe), takes a
 // screenshot of it, then plays its steps through the XTest extension. Before
-// every key it gives the topmost shown window the input focus, as a window
-// manager would.
+// every key it gives the module's topmost shown window the input focus, as a
+// window manager would; other programs' windows on the display never get it.
 //
 // What is typed is never kept beyond the step that types it: not in the
 // report, not in messages.

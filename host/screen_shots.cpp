@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "host/own_windows.h"
+
 namespace host {
 
 namespace {
@@ -79,9 +81,13 @@ bool ScreenShots::take(Display* display, const std::string& name) {
     saved = png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&png);
   }
+  // A picture with another program's window over the menu would pass for
+  // the menu: it is kept, and marked.
+  const bool covered = saved && foreignWindowCoversOurs(shownTopWindows(display), width, height);
   std::lock_guard<std::mutex> lock(mutex_);
   nlohmann::json entry{{"name", name}, {"file", saved ? nlohmann::json(file) : nlohmann::json()}};
   if (!saved) entry["error"] = display ? "the screen could not be read or saved" : "no X display";
+  if (covered) entry["error"] = "another program's window covers the menu";
   taken_.push_back(std::move(entry));
   return saved;
 }
