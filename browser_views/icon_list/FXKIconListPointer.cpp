@@ -122,11 +122,6 @@ long FXKIconList::onMotion(FX::FXObject*, FX::FXSelector, void* ptr) {
 }
 
 long FXKIconList::onLeave(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
-  // A window that grabs the pointer (the boot menu's countdown) makes FOX
-  // tell a leave, yet the pointer still rests over the list: the hot and
-  // current elements stay.
-  const auto* event = static_cast<const FX::FXEvent*>(ptr);
-  if (event && event->code == vfx::CROSSINGGRAB) return FXKBrowserView::onLeave(sender, sel, ptr);
   if (hotItem_) {
     hotItem_->invalidate();
     hotItem_ = nullptr;
