@@ -2,6 +2,10 @@
 // properties, menus, numbers and replacements, and the templates.
 #include <set>
 
+#include "browser_views/icon_list/FXKIconGroup.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
+#include "fox_supp/menu_files/FlagName.h"
+#include "fox_supp/menu_files/XMLElement.h"
 #include "fox_supp/shell/xml/GroupReader.h"
 #include "fox_supp/shell/xml/ShellMenuReader.h"
 #include "fox_supp/shell/xml/readGroupHeader.h"
@@ -296,6 +300,81 @@ TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
     EXPECT_EQ(desc.size, row.size);
     EXPECT_EQ(desc.weight, row.weight);
   }
+}
+
+// A window whose centre part holds the category view, so headers make groups.
+class GroupHeaderInView : public testing::Test {
+protected:
+  void SetUp() override {
+    window = new FXKXMLShellWindow(&velmora_test::app(), "Menu", SHELL_ALLPARTS, 0, 0, 400, 300);
+  }
+  void TearDown() override { delete window; }
+
+  FXKIconGroup* header(const std::string& element) {
+    doc = menuFile(element);
+    return dynamic_cast<FXKIconGroup*>(readGroupHeader(window, *doc->root->FindChild("group")));
+  }
+
+  FXKXMLShellWindow* window = nullptr;
+  XmlDocumentPtr doc;
+};
+
+TEST_F(GroupHeaderInView, CollapsedAndAutohideCollapseTheGroupOnly) {
+  XmlDocumentPtr flags = menuFile("<group flags='collapsed,autohide'/>");
+  EXPECT_EQ(XMLElement::getFlagsAttribute(*flags->root->FindChild("group"), "flags", groupFlagNames, 0), 6u);
+  FXKIconGroup* group = header("<group verb='sys' title='System' flags='collapsed,autohide'/>");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(window->findGroup("sys"), group) << "the group is named by the header's verb";
+  EXPECT_EQ(group->getText().toUTF8(), "System");
+  EXPECT_EQ(group->getExpandState(), 1);
+  EXPECT_TRUE(group->getState() & FXKIconGroup::STATE_COLLAPSED);
+  FXKIconGroup* open = header("<group verb='boot' title='Boot'/>");
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->getState() & FXKIconGroup::STATE_COLLAPSED);
+}
+
+TEST_F(GroupHeaderInView, AStockFontIgnoresTheOtherAttributesAndAnUnknownOneChangesNothing) {
+  vfx::FXFontDesc stock;
+  ASSERT_TRUE(vfx::fxstockfontdesc(vfx::FXApp::of(&velmora_test::app()), "smallbodfont", stock));
+  FXKIconGroup* group =
+      header("<group verb='a'><font stock='smallbodfont' face='Nothing' size='+40' weight='light' slant='italic'/>"
+             "</group>");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->getGroupFont(), window->getFont(stock));
+
+  FXKIconGroup* plain = header("<group verb='b'/>");
+  ASSERT_NE(plain, nullptr);
+  FX::FXFont* caption = plain->getGroupFont();
+  FXKIconGroup* unknown = header("<group verb='c'><font stock='no such font' size='+40'/></group>");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->getGroupFont(), caption) << "the caption keeps its font";
+
+  vfx::FXFontDesc larger;
+  window->getDefaultFontDesc(larger);
+  larger.size += 40;
+  FXKIconGroup* own = header("<group verb='d'><font size='+40'/></group>");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->getGroupFont(), window->getFont(larger));
+}
+
+TEST_F(GroupHeaderInView, GroupsOfOneVerbShareAViewGroupAndInnerGroupsGetNoHeader) {
+  doc = menuFile(
+      "<group verb='sys' title='System'><dmx:item verb='a' id='1'/><dmx:item verb='a' id='2'/></group>"
+      "<group verb='sys'><dmx:item verb='a' id='3'/>"
+      "<group verb='inner' title='Inner'><dmx:item verb='b' id='1'/></group></group>"
+      "<group verb='same'><dmx:item verb='c'/><dmx:item verb='c'/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  FXKShellCategoryView* view = window->getMainView();
+  FXKBrowserViewGroup* sys = window->findGroup("sys");
+  ASSERT_TRUE(view && sys);
+  for (vfx::FXuint id : {1u, 2u, 3u}) EXPECT_NE(view->findItem(sys, "a", id), nullptr) << id;
+  EXPECT_EQ(window->findGroup("inner"), nullptr) << "an inner group has no header";
+  ASSERT_NE(window->findItem("b", 1), nullptr);
+  EXPECT_EQ(view->findItem(sys, "b", 1), nullptr) << "its items join no group";
+  // Two items of one verb without ids: one record, one element.
+  ASSERT_NE(window->findGroup("same"), nullptr);
+  EXPECT_NE(view->findItem(window->findGroup("same"), "c", 0), nullptr);
+  EXPECT_EQ(window->getItems().size(), 5u);
 }
 
 TEST_F(GroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
