@@ -218,6 +218,24 @@ TEST_F(IconListRename, TheFieldMeasuresItsText) {
   EXPECT_EQ(field->getHeightForWidth(field->getDefaultWidth()), fh + rows);
 }
 
+// Scrolling moves the field with the contents.
+TEST_F(IconListRename, TheFieldMovesWithTheContents) {
+  for (int i = 0; i < 40; ++i) model->paths.push_back("row" + std::to_string(i));
+  list->addViewStyle(VIEW_DETAILS);
+  list->setViewStyle(VIEW_DETAILS, false);
+  list->refresh(FXKBrowser::REFRESH_ALL);
+  list->layout();
+  start("beta");
+  list->layout();
+  FXKIconListEditFiled* field = list->getRenameField();
+  const FXint x = field->getX(), y = field->getY();
+  list->setPosition(0, -30);
+  EXPECT_EQ(field->getX(), x);
+  EXPECT_EQ(field->getY(), y - 30);
+  list->setPosition(0, 0);
+  EXPECT_EQ(field->getY(), y);
+}
+
 TEST_F(IconListRename, TheFieldWrapsOutsideListAndDetails) {
   start("alpha");
   EXPECT_EQ(list->getRenameField()->getTextStyle() & FX::TEXT_WORDWRAP, 0u);
