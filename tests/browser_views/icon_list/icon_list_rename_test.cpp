@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 
@@ -127,7 +128,8 @@ TEST_F(IconListRename, APressInTheListCommits) {
 // text, never past the viewport in LIST and DETAILS, fitted to its text and
 // centred in the large styles.
 TEST_F(IconListRename, TheFieldLiesOverTheEditedCellInEachStyle) {
-  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+  for (auto [style, name] : {std::pair<FXint, const char*>{VIEW_LIST, "list"}, {VIEW_DETAILS, "details"},
+                             {VIEW_ICONS, "icons"}, {VIEW_TILES, "tiles"}, {VIEW_CATEGORY, "category"}}) {
     list->addViewStyle(style);
     list->setViewStyle(style, false);
     list->layout();
@@ -160,6 +162,8 @@ TEST_F(IconListRename, TheFieldLiesOverTheEditedCellInEachStyle) {
       EXPECT_EQ(f.y, f.h < cell.h ? cell.y + (cell.h - f.h) / 2 : cell.y) << style;
       EXPECT_EQ(f.x, style == VIEW_ICONS ? cell.x + (cell.w - f.w) / 2 : cell.x) << style;
     }
+    vfx_test::settle(app());
+    vfx::fxsavewindowpng(main, icon_list_test::shotPath(std::string("rename-") + name));
     list->endEditing(false);
     list->layout();
     EXPECT_FALSE(field->shown()) << style;
