@@ -15,7 +15,7 @@ namespace {
 
 using namespace xml_shell_test;
 
-using GroupReader = XmlShellTest;
+using MenuReaderGroups = XmlShellTest;
 
 std::map<std::string, std::string> propertiesOf(const ItemProperties& record) {
   std::map<std::string, std::string> out;
@@ -23,7 +23,7 @@ std::map<std::string, std::string> propertiesOf(const ItemProperties& record) {
   return out;
 }
 
-TEST_F(GroupReader, AnItemKeepsEveryAttributeAndItsChildren) {
+TEST_F(MenuReaderGroups, AnItemKeepsEveryAttributeAndItsChildren) {
   XmlDocumentPtr doc = menuFile(
       "<group verb='boot' title='Boot'>"
       "<dmx:item verb='boot' id='3' timeout='10' name='memtest'>"
@@ -46,14 +46,14 @@ TEST_F(GroupReader, AnItemKeepsEveryAttributeAndItsChildren) {
   EXPECT_EQ(propertiesOf(*record), expected);
 }
 
-TEST_F(GroupReader, ATitleChildWinsOverTheTitleAttribute) {
+TEST_F(MenuReaderGroups, ATitleChildWinsOverTheTitleAttribute) {
   XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1' title='A'><title>B</title></dmx:item></group>");
   ASSERT_TRUE(window->loadGroup(*doc, ""));
   ASSERT_NE(window->findItem("v", 1), nullptr);
   EXPECT_EQ(window->findItem("v", 1)->get("title").toUTF8(), "B");
 }
 
-TEST_F(GroupReader, AnItemWithoutAVerbAddsNothing) {
+TEST_F(MenuReaderGroups, AnItemWithoutAVerbAddsNothing) {
   XmlDocumentPtr doc = menuFile(
       "<group><dmx:item title='Nobody'><dmx:menu><dmx:item verb='x' title='X'/></dmx:menu></dmx:item>"
       "<separator/><dmx:item verb='v' id='1'/></group>");
@@ -64,7 +64,7 @@ TEST_F(GroupReader, AnItemWithoutAVerbAddsNothing) {
   EXPECT_TRUE(window->getVerbMenus().empty());
 }
 
-TEST_F(GroupReader, ItemsOfOneVerbNeedTheirOwnIds) {
+TEST_F(MenuReaderGroups, ItemsOfOneVerbNeedTheirOwnIds) {
   struct Case {
     const char* ids[2];
     std::vector<std::pair<std::string, vfx::FXuint>> items;
@@ -88,7 +88,7 @@ TEST_F(GroupReader, ItemsOfOneVerbNeedTheirOwnIds) {
   }
 }
 
-TEST_F(GroupReader, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
+TEST_F(MenuReaderGroups, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
   XmlDocumentPtr doc = menuFile(
       "<group><separator verb='lead' id='1'/><dmx:item verb='a' id='1'/><separator verb='sep' id='1'/>"
       "<separator verb='sep' id='2'/><separator/><dmx:item verb='b' id='1'/><separator/></group>");
@@ -98,7 +98,7 @@ TEST_F(GroupReader, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
   EXPECT_EQ(verbs, (std::vector<std::string>{"a1", "sep1", "b1"}));
 }
 
-TEST_F(GroupReader, NestedAndStandardGroupsStillAddTheirItems) {
+TEST_F(MenuReaderGroups, NestedAndStandardGroupsStillAddTheirItems) {
   XmlDocumentPtr doc = menuFile(
       "<group verb='outer'><group verb='inner'><dmx:item verb='in' id='1'/></group>"
       "<dmx:item verb='out' id='1'/><dmx:item verb='std' standard='x'/></group>"
@@ -109,7 +109,7 @@ TEST_F(GroupReader, NestedAndStandardGroupsStillAddTheirItems) {
   EXPECT_EQ(verbs, (std::vector<std::string>{"in", "out", "free"}));
 }
 
-TEST_F(GroupReader, LoadingByNameReadsTheFirstGroupOfThatName) {
+TEST_F(MenuReaderGroups, LoadingByNameReadsTheFirstGroupOfThatName) {
   XmlDocumentPtr doc = menuFile(
       "<group name='g'><dmx:item verb='first' id='1'/></group>"
       "<group name='g'><dmx:item verb='second' id='1'/></group>"
@@ -126,7 +126,7 @@ TEST_F(GroupReader, LoadingByNameReadsTheFirstGroupOfThatName) {
   EXPECT_FALSE(window->loadGroup(*empty, ""));
 }
 
-TEST_F(GroupReader, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
+TEST_F(MenuReaderGroups, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
   XmlDocumentPtr doc = menuFile(
       "<group>"
       "<dmx:item verb='v' id='1'><dmx:menu><dmx:item verb='a' title='A' flags='default'/></dmx:menu></dmx:item>"
@@ -142,7 +142,7 @@ TEST_F(GroupReader, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
   EXPECT_EQ(window->getViewEntriesPane(), pane);
 }
 
-TEST_F(GroupReader, TemplatesGiveNewlyNumberedItems) {
+TEST_F(MenuReaderGroups, TemplatesGiveNewlyNumberedItems) {
   XmlDocumentPtr doc = menuFile(
       "<template><dmx:item name='disk' verb='mount' title='Disk'/><dmx:item name='net' verb='wire'/></template>"
       "<group name='g'><dmx:item verb='g' id='1'/></group>");
@@ -157,7 +157,7 @@ TEST_F(GroupReader, TemplatesGiveNewlyNumberedItems) {
   EXPECT_EQ(window->getItems().size(), 1u);
 }
 
-TEST_F(GroupReader, ShellMenusBuildIntoAPaneAsTheFileSays) {
+TEST_F(MenuReaderGroups, ShellMenusBuildIntoAPaneAsTheFileSays) {
   XmlDocumentPtr doc = menuFile(
       "<dmx:menu><separator/><dmx:item verb='a' title='A'/><separator/><separator/>"
       "<dmx:item verb='b' title='B'/><separator/><dmx:item standard='toolbar'/>"
@@ -172,7 +172,7 @@ TEST_F(GroupReader, ShellMenusBuildIntoAPaneAsTheFileSays) {
   EXPECT_FALSE(buildShellMenu(pane, doc->root.get(), true, window));
 }
 
-TEST_F(GroupReader, RefreshWithReloadChangesNoItems) {
+TEST_F(MenuReaderGroups, RefreshWithReloadChangesNoItems) {
   XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1'/></group>");
   ASSERT_TRUE(window->loadGroup(*doc, ""));
   window->refresh(FXKXMLShellWindow::REFRESH_RELOAD);
@@ -274,9 +274,9 @@ namespace {
 
 using namespace xml_shell_test;
 
-using GroupHeader = XmlShellTest;
+using MenuReaderGroupHeader = XmlShellTest;
 
-TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
+TEST_F(MenuReaderGroupHeader, AFontStartsFromTheWindowsDefaultFont) {
   vfx::FXFontDesc normal;
   window->getDefaultFontDesc(normal);
   struct Row {
@@ -303,7 +303,7 @@ TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
 }
 
 // A window whose centre part holds the category view, so headers make groups.
-class GroupHeaderInView : public testing::Test {
+class MenuReaderGroupHeaderInView : public testing::Test {
 protected:
   void SetUp() override {
     window = new FXKXMLShellWindow(&velmora_test::app(), "Menu", SHELL_ALLPARTS, 0, 0, 400, 300);
@@ -319,7 +319,7 @@ protected:
   XmlDocumentPtr doc;
 };
 
-TEST_F(GroupHeaderInView, CollapsedAndAutohideCollapseTheGroupOnly) {
+TEST_F(MenuReaderGroupHeaderInView, CollapsedAndAutohideCollapseTheGroupOnly) {
   XmlDocumentPtr flags = menuFile("<group flags='collapsed,autohide'/>");
   EXPECT_EQ(XMLElement::getFlagsAttribute(*flags->root->FindChild("group"), "flags", groupFlagNames, 0), 6u);
   FXKIconGroup* group = header("<group verb='sys' title='System' flags='collapsed,autohide'/>");
@@ -333,7 +333,7 @@ TEST_F(GroupHeaderInView, CollapsedAndAutohideCollapseTheGroupOnly) {
   EXPECT_FALSE(open->getState() & FXKIconGroup::STATE_COLLAPSED);
 }
 
-TEST_F(GroupHeaderInView, AStockFontIgnoresTheOtherAttributesAndAnUnknownOneChangesNothing) {
+TEST_F(MenuReaderGroupHeaderInView, AStockFontIgnoresTheOtherAttributesAndAnUnknownOneChangesNothing) {
   vfx::FXFontDesc stock;
   ASSERT_TRUE(vfx::fxstockfontdesc(vfx::FXApp::of(&velmora_test::app()), "smallbodfont", stock));
   FXKIconGroup* group =
@@ -357,7 +357,7 @@ TEST_F(GroupHeaderInView, AStockFontIgnoresTheOtherAttributesAndAnUnknownOneChan
   EXPECT_EQ(own->getGroupFont(), window->getFont(larger));
 }
 
-TEST_F(GroupHeaderInView, GroupsOfOneVerbShareAViewGroupAndInnerGroupsGetNoHeader) {
+TEST_F(MenuReaderGroupHeaderInView, GroupsOfOneVerbShareAViewGroupAndInnerGroupsGetNoHeader) {
   doc = menuFile(
       "<group verb='sys' title='System'><dmx:item verb='a' id='1'/><dmx:item verb='a' id='2'/></group>"
       "<group verb='sys'><dmx:item verb='a' id='3'/>"
@@ -377,7 +377,7 @@ TEST_F(GroupHeaderInView, GroupsOfOneVerbShareAViewGroupAndInnerGroupsGetNoHeade
   EXPECT_EQ(window->getItems().size(), 5u);
 }
 
-TEST_F(GroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
+TEST_F(MenuReaderGroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
   XmlDocumentPtr doc = menuFile("<group verb='sys' title='System' flags='collapsed,autohide'><font stock='x'/></group>");
   EXPECT_EQ(readGroupHeader(window, *doc->root->FindChild("group")), nullptr);
   EXPECT_EQ(readGroupHeader(nullptr, *doc->root->FindChild("group")), nullptr);
