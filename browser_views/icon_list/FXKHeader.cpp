@@ -1,5 +1,7 @@
 #include "browser_views/icon_list/FXKHeader.h"
 
+#include "browser_views/view/fxkcast.h"
+
 static_assert(FX::FXHeader::ID_LAST < FXKHeader::ID_TOGGLE, "the toggles lie above the header's own ids");
 
 FXDEFMAP(FXKHeader) FXKHeaderMap[] = {
@@ -124,7 +126,7 @@ FXKHeaderItem* FXKHeader::createItem(const ColumnInfo& info) { return new FXKHea
 
 ColumnInfo* FXKHeader::getColumnInfo(FXint index) const {
   if (index < 0 || index >= getNumItems()) return nullptr;
-  auto* item = dynamic_cast<FXKHeaderItem*>(getItem(index));
+  auto* item = fxkcast<FXKHeaderItem>(getItem(index));
   return item ? item->getColumnInfo() : nullptr;
 }
 

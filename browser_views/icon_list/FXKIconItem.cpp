@@ -31,7 +31,7 @@ FXKIconItem::~FXKIconItem() {
   if (FXKIconList* list = getList()) list->clearHotItem(this);
 }
 
-FXKIconList* FXKIconItem::getList() const { return dynamic_cast<FXKIconList*>(getHost()); }
+FXKIconList* FXKIconItem::getList() const { return fxkcast<FXKIconList>(getHost()); }
 
 FXKIconItem::Cell* FXKIconItem::findCell(FXint column) const {
   auto it = cells_.find(column);
@@ -190,7 +190,7 @@ void FXKIconItem::layout() {
   FXKIconList* list = getList();
   if (list) {
     if (list->getViewStyle() == VIEW_DETAILS) {
-      auto* group = dynamic_cast<FXKIconGroup*>(getParent());
+      auto* group = fxkcast<FXKIconGroup>(getParent());
       for (auto& entry : cells_) {
         const FXint column = entry.first;
         const FXint x = group ? group->getColumnX(column) : list->getColumnOffset(column);
@@ -202,7 +202,7 @@ void FXKIconItem::layout() {
     }
   }
   clearFlags(FLAG_LAYOUT);
-  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
+  if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
 }
 
 void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
@@ -272,7 +272,7 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
   if (iconRect != cell->iconRect) cell->iconRect = iconRect;
   if (textRect != cell->textRect) cell->textRect = textRect;
   clearFlags(FLAG_LAYOUT);
-  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
+  if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
 }
 
 FXRect32 FXKIconItem::getRenameRect(FXint column) {

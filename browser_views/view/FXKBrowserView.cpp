@@ -415,7 +415,7 @@ FXKBrowserView::ItemIterator::ItemIterator(const FXKContainer* root, bool end) :
 bool FXKBrowserView::ItemIterator::firstFrom(std::size_t group) {
   const auto& groups = root_->getChildren();
   for (; group < groups.size(); ++group) {
-    const auto* g = dynamic_cast<const FXKContainer*>(groups[group]);
+    const auto* g = fxkcast<FXKContainer>(groups[group]);
     if (g && !g->getChildren().empty()) {
       group_ = group;
       item_ = 0;
@@ -430,7 +430,7 @@ bool FXKBrowserView::ItemIterator::firstFrom(std::size_t group) {
 bool FXKBrowserView::ItemIterator::lastBefore(std::size_t group) {
   const auto& groups = root_->getChildren();
   while (group-- > 0) {
-    const auto* g = dynamic_cast<const FXKContainer*>(groups[group]);
+    const auto* g = fxkcast<FXKContainer>(groups[group]);
     if (g && !g->getChildren().empty()) {
       group_ = group;
       item_ = g->getChildren().size() - 1;
@@ -443,13 +443,13 @@ bool FXKBrowserView::ItemIterator::lastBefore(std::size_t group) {
 
 FXKBrowserViewItem* FXKBrowserView::ItemIterator::operator*() const {
   if (end_ || !root_) return nullptr;
-  const auto* g = dynamic_cast<const FXKContainer*>(root_->getChildren()[group_]);
-  return dynamic_cast<FXKBrowserViewItem*>(g->getChildren()[item_]);
+  const auto* g = fxkcast<FXKContainer>(root_->getChildren()[group_]);
+  return fxkcast<FXKBrowserViewItem>(g->getChildren()[item_]);
 }
 
 FXKBrowserView::ItemIterator& FXKBrowserView::ItemIterator::operator++() {
   if (end_ || !root_) return *this;
-  const auto* g = dynamic_cast<const FXKContainer*>(root_->getChildren()[group_]);
+  const auto* g = fxkcast<FXKContainer>(root_->getChildren()[group_]);
   if (item_ + 1 < g->getChildren().size()) {
     ++item_;
     return *this;
