@@ -284,8 +284,13 @@ FXRect32 FXKIconItem::getRenameRect(FXint column) {
   switch (list->getViewStyle()) {
     case VIEW_LIST:
     case VIEW_DETAILS: {
-      const FXint x = getX() + cell->iconRect.x + 2 + cell->iconRect.w;
-      return FXRect32(x, fh < getHeight() ? (getHeight() - fh) / 2 : 0, getX() + getWidth() - 2 - x, fh);
+      // After the cell's icon; without one, where the column's text starts.
+      FXint x = cell->iconRect.x + 2 + cell->iconRect.w;
+      if (cell->iconRect.w == 0) {
+        auto* group = dynamic_cast<FXKIconGroup*>(getParent());
+        x = (list->getViewStyle() == VIEW_DETAILS && group ? group->getColumnX(column) : 0) + 2;
+      }
+      return FXRect32(x, fh < getHeight() ? (getHeight() - fh) / 2 : 0, std::max(0, getWidth() - 2 - x), fh);
     }
     case VIEW_ICONS:
       return FXRect32(2, cell->iconRect.y + cell->iconRect.h + 2, getWidth() - 4,

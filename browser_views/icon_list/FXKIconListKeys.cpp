@@ -19,15 +19,19 @@ bool isTab(FXuint key) {
 // --- Growth of the current element --------------------------------------------
 
 // In the large styles the current element shows its whole text: it grows to
-// its own height for the cell width, and shrinks back to the cell when it
-// loses the selection or the focus.
+// its own height for the cell width (never below the cell), and shrinks back
+// to the cell when it loses the selection or the focus. Its cells are laid
+// out again either way: how much text they show depends on whether the item
+// is selected and focused, so the callers place it once that has changed.
 static void placeCurrent(FXKIconList* list, FXKTerminal* element, bool grow) {
   auto* item = dynamic_cast<FXKBrowserViewItem*>(element);
   if (!item || !isLargeStyle(list->getViewStyle())) return;
   const FXint w = list->getCellWidth();
   const FXint h = grow ? std::max(list->getCellHeight(), item->getDefaultHeight(w)) : list->getCellHeight();
+  const bool resized = w != item->getWidth() || h != item->getHeight();
   item->invalidate();
   item->setGeometry(item->getX(), item->getY(), w, h);
+  if (!resized) item->layout();
   item->invalidate();
 }
 
@@ -175,22 +179,26 @@ long FXKIconList::onClicked(FX::FXObject* sender, FX::FXSelector sel, void* ptr)
 
 // --- Focus -----------------------------------------------------------------------------
 
+// The focus changes first, then the current element's size: its cells are
+// laid out for the focus it has now.
 long FXKIconList::onFocusIn(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
   FXKTerminal* element = getCurrentElement();
   FXKBrowserItem* shown = getElementData(element);
   FXKBrowserItem* current = browser().getCurrentItem();
-  if (shown && current && shown->isSame(current))
-    placeCurrent(this, element, true);
-  else if ((options & ICONLIST_FOCUSSELECTS) && element)
-    focusElement(element, 0, 0);
-  return FXKBrowserView::onFocusIn(sender, sel, ptr);
+  const bool grow = shown && current && shown->isSame(current);
+  if (!grow && (options & ICONLIST_FOCUSSELECTS) && element) focusElement(element, 0, 0);
+  const long handled = FXKBrowserView::onFocusIn(sender, sel, ptr);
+  if (grow && element == getCurrentElement()) placeCurrent(this, element, true);
+  return handled;
 }
 
 long FXKIconList::onFocusOut(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
   FXKTerminal* element = getCurrentElement();
   FXKBrowserItem* shown = getElementData(element);
-  if (shown && browser().isSelected(shown)) placeCurrent(this, element, false);
-  return FXKBrowserView::onFocusOut(sender, sel, ptr);
+  const bool shrink = shown && browser().isSelected(shown);
+  const long handled = FXKBrowserView::onFocusOut(sender, sel, ptr);
+  if (shrink && element == getCurrentElement()) placeCurrent(this, element, false);
+  return handled;
 }
 
 long FXKIconList::onFocusSelf(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
@@ -199,8 +207,9 @@ long FXKIconList::onFocusSelf(FX::FXObject* sender, FX::FXSelector sel, void* pt
 }
 
 void FXKIconList::focusItem(FXKBrowserItem* item) {
-  placeCurrent(this, getCurrentElement(), false);
+  FXKTerminal* old = getCurrentElement();
   FXKBrowserView::focusItem(item);
+  if (old != getCurrentElement()) placeCurrent(this, old, false);
   if (item) placeCurrent(this, getCurrentElement(), true);
 }
 

@@ -177,28 +177,24 @@ void FXKIconList::placeRenameField() {
   }
   FXRect32 r = item->getRenameRect(getRenameColumn());
   FXPoint32 corner{r.x, r.y};
-  if (item->getParent()) item->getParent()->toWindow(corner);
-  const FXint style = getViewStyle();
-  // Rectangles of LIST and DETAILS are in the group's coordinates, the
-  // others in the item's.
-  if (style != VIEW_LIST && style != VIEW_DETAILS) {
-    corner = FXPoint32{r.x, r.y};
-    item->toWindow(corner);
-  }
-  const FXint cellH = r.h;
-  r.x = corner.x - field->getMarginLeft();
-  r.y = corner.y - field->getMarginTop();
-  r.w += field->getMarginLeft() + field->getMarginRight();
-  r.h += field->getMarginTop() + field->getMarginBottom();
+  item->toWindow(corner);
+  // The cell grown by the field's margins, in window coordinates.
+  const FXRect32 cell(corner.x - field->getMarginLeft(), corner.y - field->getMarginTop(),
+                      r.w + field->getMarginLeft() + field->getMarginRight(),
+                      r.h + field->getMarginTop() + field->getMarginBottom());
+  r = cell;
   const FXint vw = getViewportWidth(), vh = getViewportHeight();
+  const FXint style = getViewStyle();
   if (style == VIEW_LIST || style == VIEW_DETAILS) {
     r.w = std::max(r.w, field->getDefaultWidth());
     if (static_cast<std::int64_t>(r.x) + r.w >= vw) r.w = std::max(1, vw - 1 - r.x);
   } else {
     r.w = std::min(r.w, field->getDefaultWidth());
+    // Icon captions are centred under their icon: so is the field.
+    if (style == VIEW_ICONS) r.x += (cell.w - r.w) / 2;
     r.h = field->getHeightForWidth(r.w);
     if (static_cast<std::int64_t>(r.y) + r.h >= vh) r.h = std::max(1, vh - 1 - r.y);
-    if (r.h < cellH) r.y += (cellH - r.h) / 2;
+    if (r.h < cell.h) r.y += (cell.h - r.h) / 2;
   }
   field->position(r.x, r.y, std::max(1, r.w), std::max(1, r.h));
   if (!field->shown()) field->show();

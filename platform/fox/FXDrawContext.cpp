@@ -54,7 +54,13 @@ FXDrawContext::FXDrawContext(FX::FXDC& target)
   FX::FXDC::setBackground(target.getBackground());
   FX::FXDC::setFont(target.getFont());
   FX::FXDC::setFunction(target.getFunction());
-  clip = bounds_.toFX();
+  // Over another context of the layer the clip keeps its shape, not only
+  // its bounds.
+  if (auto* context = dynamic_cast<FXDrawContext*>(&target)) {
+    nested_ = context;
+    clip_ = context->getClipRegion() * FXRegion32(bounds_);
+  }
+  clip = clip_.bounds().toFX();
 }
 
 FXDrawContext::FXDrawContext(FX::FXImage* image)
@@ -96,7 +102,11 @@ FXRegion32 FXDrawContext::getClipRegion() const {
 
 void FXDrawContext::applyClip() {
   clip = clip_.bounds().toFX();
-  if (target_) target_->setClipRegion(clip_.toFX());
+  // This context's device coordinates are the wrapped context's own.
+  if (nested_)
+    nested_->setClipRegion(clip_);
+  else if (target_)
+    target_->setClipRegion(clip_.toFX());
 }
 
 void FXDrawContext::fillRegion(const FXRegion32& region) {

@@ -150,6 +150,7 @@ private:
   void passText(std::int64_t x, std::int64_t y, const FX::FXString& utf8);
 
   FX::FXDC* target_ = nullptr;
+  FXDrawContext* nested_ = nullptr;   /// the target when it is a context of this class
   std::unique_ptr<FX::FXDC> own_;
   FXRect32 bounds_;
   FXRegion32 clip_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/fox/FXDrawContext.h"
+#include "platform/fox/fxpicture.h"
+
 namespace vfx {
 
 namespace {
@@ -53,10 +56,22 @@ void FXTheme::Tile(FX::FXDC& dc, const FX::FXRectangle& rect, const FX::FXImage*
   const FXint iw = image->getWidth();
   const FXint ih = image->getHeight();
   if (iw <= 0 || ih <= 0) return;
-  dc.setClipRectangle(rect);
+  // The layer's DC keeps a clip region: the tiles are cut to it and to the
+  // rectangle, and the region stands again afterwards.
+  auto* context = dynamic_cast<FXDrawContext*>(&dc);
+  const FXRegion32 saved = context ? context->getClipRegion() : FXRegion32();
+  if (context)
+    context->setClipRegion(saved * FXRegion32(FXRect32(rect.x, rect.y, rect.w, rect.h)));
+  else
+    dc.setClipRectangle(rect);
+  // Each tile is drawn as the picture asks (through its mask, or composed
+  // over the background colour).
   for (FXint y = rect.y - ((oy % ih) + ih) % ih; y < rect.y + rect.h; y += ih)
-    for (FXint x = rect.x - ((ox % iw) + iw) % iw; x < rect.x + rect.w; x += iw) dc.drawImage(image, x, y);
-  dc.clearClipRectangle();
+    for (FXint x = rect.x - ((ox % iw) + iw) % iw; x < rect.x + rect.w; x += iw) fxdrawpicture(dc, image, x, y);
+  if (context)
+    context->setClipRegion(saved);
+  else
+    dc.clearClipRectangle();
 }
 
 void FXTheme::BorderCells(const FX::FXRectangle& dst, const FX::FXRectangle& src, FXuint style,

@@ -562,6 +562,7 @@ protected:
   friend class LayoutPass;
   friend class TablePass;
   friend class LinePainter;
+  friend class RegionPainter;
   void buildBoxRuns(TextBox& box);
   bool buildRuns(int from, int to);
   void measureAllRuns(int first, int end);

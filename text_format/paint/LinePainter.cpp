@@ -40,20 +40,20 @@ void LinePainter::fill(FX::FXDC& dc, const TextRect& rect) {
   if (rect.w > 0 && rect.h > 0) dc.fillRectangle(rect.x, rect.y, rect.w, rect.h);
 }
 
-bool LinePainter::flatStyle() const {
-  vfx::FXApp* app = vfx::FXApp::of(layout_.getApp());
+bool LinePainter::flatStyle(const FXKTextLayout& layout) {
+  vfx::FXApp* app = vfx::FXApp::of(layout.getApp());
   return app && app->getTheme().isFlatStyle();
 }
 
-FXColor LinePainter::stockColour(FXuint index) const {
-  vfx::FXApp* app = vfx::FXApp::of(layout_.getApp());
+FXColor LinePainter::stockColour(const FXKTextLayout& layout, FXuint index) {
+  vfx::FXApp* app = vfx::FXApp::of(layout.getApp());
   return app ? app->getStockColor(index).value() : 0;
 }
 
-FXColor LinePainter::documentBackground() const {
-  if (flatStyle()) return stockColour(vfx::FXApp::COLOR_WINDOW);
-  const FXColor root = layout_.rootBox_.colour(TextBox::BACK_COLOUR).value();
-  return root ? root : layout_.backColour_.value();
+FXColor LinePainter::documentBackground(const FXKTextLayout& layout) {
+  if (flatStyle(layout)) return stockColour(layout, vfx::FXApp::COLOR_WINDOW);
+  const FXColor root = const_cast<FXKTextLayout&>(layout).rootBox_.colour(TextBox::BACK_COLOUR).value();
+  return root ? root : layout.backColour_.value();
 }
 
 // --- Styles ----------------------------------------------------------------------

@@ -1,12 +1,9 @@
-// LinePainter: one paint of a laid-out document into a DC. It walks the box
-// tree (backgrounds, children, lines) and draws the runs of the lines that
-// reach the painted area with the fonts, colours and decorations of their
-// style runs.
+// LinePainter: the text lines of one box in one paint. It draws the runs of
+// the lines that reach the painted area with the fonts, colours and
+// decorations of their style runs; the region painter calls it for each
+// stretch of lines that no child box holds.
 #ifndef VELMORA_TEXT_FORMAT_LINEPAINTER_H
 #define VELMORA_TEXT_FORMAT_LINEPAINTER_H
-
-#include <utility>
-#include <vector>
 
 #include "platform/fox/vfx.h"
 #include "text_format/document/FXKTextLayout.h"
@@ -16,9 +13,6 @@ public:
   LinePainter(FXKTextLayout& layout, FX::FXDC& dc, const TextRect& area, FXuint mode)
       : layout_(layout), dc_(dc), area_(area), mode_(mode) {}
 
-  /// Paints `box` within `area`; a cell spanning rows within `outer`, the
-  /// area of its row's parent.
-  void paintBox(TextBox& box, const TextRect& area, const TextRect& outer);
   /// Paints the lines [first, end) of `box` that reach `area`.
   void paintLines(TextBox& box, int first, int end, const TextRect& area);
 
@@ -27,9 +21,14 @@ public:
   /// `rect` cut to the 16-bit range of the display.
   static FX::FXRectangle clamped(const TextRect& rect);
 
-  FXColor documentBackground() const;
-  bool flatStyle() const;
-  FXColor stockColour(FXuint index) const;
+  FXColor documentBackground() const { return documentBackground(layout_); }
+  bool flatStyle() const { return flatStyle(layout_); }
+  FXColor stockColour(FXuint index) const { return stockColour(layout_, index); }
+  /// The colour behind the document: the root box's, else the layout's.
+  static FXColor documentBackground(const FXKTextLayout& layout);
+  /// Whether the application draws in the flat style.
+  static bool flatStyle(const FXKTextLayout& layout);
+  static FXColor stockColour(const FXKTextLayout& layout, FXuint index);
 
 private:
   struct Decoration {
@@ -37,10 +36,6 @@ private:
     bool focusMark = false;
   };
 
-  void paintFill(TextBox& box, const TextRect& clip);
-  void paintPicture(TextBox& box, const TextRect& clip);
-  void paintGradient(const TextBox& box, const TextRect& part, FXColor start, FXColor end);
-  void fill_(const TextRect& rect) { fill(dc_, rect); }
   void takeStyle(const TextBox& box, const TextState& state);
   Decoration decorationOf(const TextBox& box, const TextState& state) const;
   void drawSegment(const TextBox& box, int from, int to, int x, int baseline, const TextLine& line);
@@ -54,9 +49,6 @@ private:
   Decoration decoration_;
   bool shadow_ = false;
   bool ellipsisDrawn_ = false;
-  /// Cells spanning rows, with the area of their row, waiting for the rows
-  /// below them.
-  std::vector<std::pair<TextBox*, TextRect>> late_;
 };
 
 #endif

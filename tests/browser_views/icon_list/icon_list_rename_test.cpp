@@ -3,6 +3,7 @@
 // look per style.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
@@ -15,6 +16,7 @@ using browser_test::PathItem;
 using browser_test::RecordingTarget;
 using icon_list_test::ListModel;
 using velmora_test::app;
+using vfx::FXint;
 
 class IconListRename : public testing::Test {
 protected:
@@ -130,6 +132,101 @@ TEST_F(IconListRename, APressInTheListCommits) {
   FX::FXEvent press{};
   EXPECT_EQ(list->handle(list, FXSEL(vfx::SEL_LEFTBUTTONPRESS, 0), &press), 1);
   EXPECT_EQ(cell("beta"), "delta");
+}
+
+// The field in window coordinates against the edited item's: over its
+// text, never past the viewport in LIST and DETAILS, fitted to its text and
+// centred in the large styles.
+TEST_F(IconListRename, TheFieldLiesOverTheEditedCellInEachStyle) {
+  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+    list->addViewStyle(style);
+    list->setViewStyle(style, false);
+    list->layout();
+    start("beta");
+    list->layout();
+    FXKIconListEditFiled* field = list->getRenameField();
+    ASSERT_TRUE(field->shown()) << style;
+    FXKIconItem* item = element("beta");
+    const vfx::FXRect32 rename = item->getRenameRect(0);
+    vfx::FXPoint32 at{rename.x, rename.y};
+    item->toWindow(at);
+    const vfx::FXRect32 cell(at.x - field->getMarginLeft(), at.y - field->getMarginTop(),
+                             rename.w + field->getMarginLeft() + field->getMarginRight(),
+                             rename.h + field->getMarginTop() + field->getMarginBottom());
+    vfx::FXPoint32 corner{0, 0};
+    item->toWindow(corner);
+    const vfx::FXRect32 f(field->getX(), field->getY(), field->getWidth(), field->getHeight());
+    // Over the edited item, not over the first one.
+    EXPECT_GE(f.y + f.h, corner.y) << style;
+    EXPECT_LE(f.y, corner.y + item->getHeight()) << style;
+    if (style == VIEW_LIST || style == VIEW_DETAILS) {
+      EXPECT_EQ(f.x, cell.x) << style;
+      EXPECT_EQ(f.y, cell.y) << style;
+      EXPECT_EQ(f.h, cell.h) << style;
+      EXPECT_EQ(f.w, std::min(std::max(cell.w, field->getDefaultWidth()), list->getViewportWidth() - 1 - cell.x)) << style;
+    } else {
+      EXPECT_EQ(f.w, std::min(cell.w, field->getDefaultWidth())) << style;
+      EXPECT_EQ(f.h, field->getHeightForWidth(f.w)) << style;
+      EXPECT_GT(f.w, vfx::fxtextwidth(field->getFont(), vfx::FXWString("beta"))) << style;
+      EXPECT_EQ(f.y, f.h < cell.h ? cell.y + (cell.h - f.h) / 2 : cell.y) << style;
+      EXPECT_EQ(f.x, style == VIEW_ICONS ? cell.x + (cell.w - f.w) / 2 : cell.x) << style;
+    }
+    list->endEditing(false);
+    list->layout();
+    EXPECT_FALSE(field->shown()) << style;
+  }
+}
+
+// A LIST field that would reach the viewport's edge ends a pixel before it;
+// a tile's one-line field sits in the middle of the taller cell.
+TEST_F(IconListRename, TheFieldStopsBeforeTheViewportsEdgeAndCentresInATallCell) {
+  start("beta");
+  type("a name far longer than the window is wide, so that the field must stop at its edge");
+  list->handle(list->getRenameField(), FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_RENAMEFIELD), nullptr);
+  list->layout();
+  FXKIconListEditFiled* field = list->getRenameField();
+  EXPECT_GT(field->getDefaultWidth(), list->getViewportWidth());
+  EXPECT_EQ(field->getX() + field->getWidth(), list->getViewportWidth() - 1);
+  list->endEditing(false);
+
+  list->addViewStyle(VIEW_TILES);
+  list->setViewStyle(VIEW_TILES, false);
+  list->layout();
+  start("beta");
+  list->layout();
+  FXKIconItem* item = element("beta");
+  vfx::FXPoint32 corner{0, 0};
+  item->toWindow(corner);
+  const FXint middle = corner.y + 2 + (item->getHeight() - 2) / 2;   // the cell runs from y 2 to the bottom
+  EXPECT_LT(field->getHeight(), item->getHeight());
+  EXPECT_LE(std::abs(field->getY() + field->getHeight() / 2 - middle), 1);
+}
+
+// The field's own size: its widest line with room for the cursor, and its
+// rows at a width, wrapped when it wraps words.
+TEST_F(IconListRename, TheFieldMeasuresItsText) {
+  start("beta");
+  FXKIconListEditFiled* field = list->getRenameField();
+  FX::FXFont* font = field->getFont();
+  const FXint margins = field->getMarginLeft() + field->getMarginRight();
+  const FXint rows = field->getMarginTop() + field->getMarginBottom();
+  const FXint fh = font->getFontHeight();
+  EXPECT_EQ(field->getDefaultWidth(), vfx::fxtextwidth(font, vfx::FXWString("beta ")) + margins);
+  EXPECT_EQ(field->getHeightForWidth(5), fh + rows);   // not wrapped in LIST
+  type("one\nlonger line");
+  EXPECT_EQ(field->getDefaultWidth(), vfx::fxtextwidth(font, vfx::FXWString("longer line ")) + margins);
+  EXPECT_EQ(field->getDefaultHeight(), 2 * fh + rows);
+  type("");
+  EXPECT_EQ(field->getDefaultWidth(), vfx::fxtextwidth(font, vfx::FXWString(" ")) + margins);
+  EXPECT_EQ(field->getDefaultHeight(), fh + rows);
+  list->endEditing(false);
+
+  list->setViewStyle(VIEW_ICONS, false);
+  start("beta");
+  type("aaaa aaaa aaaa");
+  const FXint narrow = vfx::fxtextwidth(font, vfx::FXWString("aaaa ")) + margins;
+  EXPECT_EQ(field->getHeightForWidth(narrow), 3 * fh + rows);
+  EXPECT_EQ(field->getHeightForWidth(field->getDefaultWidth()), fh + rows);
 }
 
 TEST_F(IconListRename, TheFieldWrapsOutsideListAndDetails) {

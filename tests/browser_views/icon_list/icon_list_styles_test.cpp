@@ -2,6 +2,8 @@
 // go, and screenshots of each style.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/platform/fox/fox_test_window.h"
 
@@ -149,34 +151,60 @@ TEST_F(ViewStyles, TilesAreNineteenSixByFiftyTwo) {
   EXPECT_EQ(list->getCellWidth(), 20 * vfx::fxtextwidth(font, vfx::FXWString("x")));
 }
 
+// Where the rename field edits a name, in the item's own coordinates: after
+// the icon in a row, under the icon in ICONS, beside it in tiles; nothing in
+// THUMBNAILS nor for a column without a cell.
 TEST_F(ViewStyles, RenameRectanglesPerStyle) {
+  using Cell = FXKIconItem::Cell;
+  using Rect = vfx::FXRect32;
+  const auto row = [this](const FXKIconItem* item, const Cell& cell) {
+    const FXint x = cell.iconRect.x + 2 + cell.iconRect.w;
+    return Rect(x, (item->getHeight() - fontHeight()) / 2, item->getWidth() - 2 - x, fontHeight());
+  };
+  const auto tile = [](const FXKIconItem* item, const Cell& cell) {
+    const FXint right = cell.iconRect.x + cell.iconRect.w;
+    return Rect(right + 4, 2, item->getWidth() - right - 6, item->getHeight() - 2);
+  };
   struct Case {
     FXint style;
-    bool empty;
-  } cases[] = {{VIEW_LIST, false},  {VIEW_DETAILS, false}, {VIEW_ICONS, false},
-               {VIEW_TILES, false}, {VIEW_CATEGORY, false}, {VIEW_THUMBNAILS, true}};
+    std::function<Rect(const FXKIconItem*, const Cell&)> expected;
+  } cases[] = {
+      {VIEW_LIST, row},
+      {VIEW_DETAILS, row},
+      {VIEW_ICONS,
+       [this](const FXKIconItem* item, const Cell& cell) {
+         return Rect(2, cell.iconRect.y + cell.iconRect.h + 2, item->getWidth() - 4, cell.text->getHeight(font));
+       }},
+      {VIEW_TILES, tile},
+      {VIEW_CATEGORY, tile},
+      {VIEW_THUMBNAILS, [](const FXKIconItem*, const Cell&) { return Rect(); }},
+  };
   for (const Case& c : cases) {
     show(c.style);
-    FXKIconItem* item = itemOf(list, "a");
-    const FXKIconItem::Cell* cell = item->findCell(ColumnInfo::COLUMN_NAME);
-    const vfx::FXRect32 r = item->getRenameRect(ColumnInfo::COLUMN_NAME);
-    EXPECT_EQ(r.empty(), c.empty) << c.style;
+    FXKIconItem* item = itemOf(list, "c");   // not the first: its own place counts
+    const Cell* cell = item->findCell(ColumnInfo::COLUMN_NAME);
+    ASSERT_TRUE(cell);
+    const Rect r = item->getRenameRect(ColumnInfo::COLUMN_NAME);
+    EXPECT_EQ(r, c.expected(item, *cell)) << c.style;
     EXPECT_TRUE(item->getRenameRect(99).empty()) << c.style;
-    if (c.style == VIEW_ICONS) {
-      EXPECT_EQ(r.x, 2);
-      EXPECT_EQ(r.y, cell->iconRect.y + cell->iconRect.h + 2);
-      EXPECT_EQ(r.w, item->getWidth() - 4);
-    }
-    if (c.style == VIEW_TILES) {
-      EXPECT_EQ(r.x, cell->iconRect.x + cell->iconRect.w + 4);
-      EXPECT_EQ(r.y, 2);
-      EXPECT_EQ(r.h, item->getHeight() - 2);
-    }
-    if (c.style == VIEW_LIST) {
-      EXPECT_EQ(r.h, fontHeight());
-      EXPECT_EQ(r.x, item->getX() + cell->iconRect.x + 2 + cell->iconRect.w);
+    if (!r.empty()) {
+      EXPECT_GE(r.x, 0) << c.style;
+      EXPECT_GE(r.y, 0) << c.style;
+      EXPECT_LE(r.x + r.w, item->getWidth()) << c.style;
+      EXPECT_LE(r.y + r.h, item->getHeight()) << c.style;
+      // It starts where the text does (ICONS: the text is centred in it).
+      EXPECT_LE(r.x, cell->textRect.x) << c.style;
+      EXPECT_GE(r.x + r.w, cell->textRect.x + std::min(cell->textRect.w, r.w)) << c.style;
     }
   }
+  // A DETAILS column without an icon: the field starts in that column.
+  show(VIEW_DETAILS);
+  FXKHeader* header = list->getHeader();
+  header->showColumn(header->findItemByColumn(kSize), false);
+  list->handle(header, FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+  list->layout();
+  FXKIconItem* item = itemOf(list, "c");
+  EXPECT_EQ(item->getRenameRect(kSize).x, list->getColumnOffset(kSize) + 2);
 }
 
 TEST_F(ViewStyles, ColumnWidthsOfCells) {

@@ -149,8 +149,21 @@ TEST_F(TextPaint, BackgroundsFillOnce) {
   paintAll(false);
   std::vector<DrawCall> fills = dc.only("fillRectangle");
   ASSERT_FALSE(fills.empty());
-  EXPECT_EQ(fills[0].w, 1000);  // the document's background
-  EXPECT_EQ(fills[0].fg, text_test::kWindowColour);
+  // The device (800 x 600) is covered once: the document's background
+  // beside the table, the table's colour around the cell, the cell's own.
+  vfx::FXRegion32 covered;
+  std::int64_t sum = 0;
+  bool documentColour = false, cellColour = false;
+  for (const DrawCall& fill : fills) {
+    covered += fill.painted();
+    sum += fill.painted().area();
+    documentColour |= fill.fg == text_test::kWindowColour;
+    cellColour |= fill.fg == 0xff00ff00u;
+  }
+  EXPECT_EQ(sum, covered.area());
+  EXPECT_EQ(covered, vfx::FXRegion32(0, 0, 800, 600));
+  EXPECT_TRUE(documentColour);
+  EXPECT_TRUE(cellColour);
 }
 
 TEST_F(TextPaint, OnlyTheLinesInTheAreaAreDrawn) {
@@ -158,6 +171,7 @@ TEST_F(TextPaint, OnlyTheLinesInTheAreaAreDrawn) {
   for (int i = 0; i < 10000; ++i) text += u"line<br/>";
   laidOut(text, 600);
   ASSERT_EQ(layout.getLines().size(), 10000u);
+  dc.setOrigin(0, -75000);  // the device shows the area
   paintAll(true, 0, TextRect{0, 75000, 600, 400});
   const std::vector<DrawCall> drawn = dc.only("drawText");
   // 400 pixels hold 27 lines of 15 reaching into them.
@@ -191,7 +205,10 @@ namespace {
 
 TEST(ConstantBoxes, StayWhereTheyAreShownWhileTheDocumentScrolls) {
   FXKTextLayout layout(text_test::ownerWindow(), 0);
-  layout.setText(u"<p>top</p><table constant_y=true><tr><td>fixed</td></tr></table><p>below</p>");
+  // Long enough to scroll by 100 pixels.
+  std::u16string markup = u"<p>top</p><table constant_y=true><tr><td>fixed</td></tr></table><p>below</p>";
+  for (int i = 0; i < 30; ++i) markup += u"more<br/>";
+  layout.setText(markup.c_str());
   layout.layout(200, 0, true);
   FX::FXRegion dirty;
   layout.getDirtyRegion(dirty);

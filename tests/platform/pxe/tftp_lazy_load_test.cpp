@@ -1,0 +1,39 @@
+// The transfer library is mapped only once a process reads by TFTP: a host
+// run without a network boot does not carry libcurl and its TLS libraries.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/pxe/sim/tftp_fetch.h"
+#include "tests/fixtures/tftp/tftp_server.h"
+
+namespace {
+
+bool mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// One process, so one test: what the first read maps stays mapped.
+TEST(TftpLazyLoad, LibcurlIsMappedOnlyFromTheFirstRead) {
+  velmora_test::TftpServer server;
+  server.putFile("boot.cfg", "menu=main\n");
+  EXPECT_FALSE(mapped("libcurl")) << "libcurl is mapped before any read";
+  EXPECT_FALSE(mapped("libplatform_pxe_tftp.so"));
+
+  pxe_sim::TftpResult result = pxe_sim::tftpFetch("127.0.0.1", server.port(), "boot.cfg", 4096, 1500);
+  EXPECT_EQ(result.outcome, pxe_sim::TftpOutcome::Received) << result.detail;
+  EXPECT_EQ(std::string(result.bytes.begin(), result.bytes.end()), "menu=main\n");
+  EXPECT_TRUE(mapped("libplatform_pxe_tftp.so"));
+  EXPECT_TRUE(mapped("libcurl"));
+
+  // A second read uses the library already open.
+  result = pxe_sim::tftpFetch("127.0.0.1", server.port(), "absent.cfg", 4096, 1500);
+  EXPECT_EQ(result.outcome, pxe_sim::TftpOutcome::Missing) << result.detail;
+}
+
+}  // namespace
