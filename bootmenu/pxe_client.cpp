@@ -64,22 +64,29 @@ PxeClient* client = nullptr;
 }  // namespace
 
 PxeClient::PxeClient() {
-  // One copy of the scanned range, then the structure's own bytes for its
-  // checksum, which may reach past the range's end.
-  std::vector<uint8_t> memory(kScanLast + 4 - kScanStart);
-  dosmemget(kScanStart, memory.size(), memory.data());
-  for (uint32_t address = kScanStart; address <= kScanLast; address += 4) {
-    const uint8_t* at = &memory[address - kScanStart];
-    if (readLong(at) != kSignature || at[kLengthOffset] == 0) continue;
-    uint8_t structure[255];
-    size_t length = at[kLengthOffset];
-    dosmemget(address, length, structure);
-    uint8_t sum = 0;
-    for (size_t i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + structure[i]);
-    if (sum != 0 || length < kEntryPointOffset + 4) continue;
-    entryOffset_ = readWord(&structure[kEntryPointOffset]);
-    entrySegment_ = readWord(&structure[kEntryPointOffset + 2]);
-    return;
+  // The range is copied a window at a time, each with the bytes a signature
+  // at its last address needs (its length byte lies past the window); then
+  // the structure's own bytes for its checksum, which may reach past the
+  // range's end.
+  constexpr uint32_t kWindow = 0x1000;
+  constexpr size_t kSignatureBytes = kLengthOffset + 1;
+  uint8_t window[kWindow + kSignatureBytes];
+  for (uint32_t start = kScanStart; start <= kScanLast; start += kWindow) {
+    dosmemget(start, sizeof window, window);
+    const uint32_t last = std::min(kScanLast, start + kWindow - 4);
+    for (uint32_t address = start; address <= last; address += 4) {
+      const uint8_t* at = &window[address - start];
+      if (readLong(at) != kSignature || at[kLengthOffset] == 0) continue;
+      uint8_t structure[255];
+      size_t length = at[kLengthOffset];
+      dosmemget(address, length, structure);
+      uint8_t sum = 0;
+      for (size_t i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + structure[i]);
+      if (sum != 0 || length < kEntryPointOffset + 4) continue;
+      entryOffset_ = readWord(&structure[kEntryPointOffset]);
+      entrySegment_ = readWord(&structure[kEntryPointOffset + 2]);
+      return;
+    }
   }
 }
 

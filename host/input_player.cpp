@@ -9,10 +9,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <sstream>
 #include <vector>
 
 #include "host/input_keys.h"
+#include "host/scenario_values.h"
 
 namespace host {
 
@@ -255,9 +255,7 @@ bool InputPlayer::tapKey(KeySym key) {
 }
 
 bool InputPlayer::pressKeys(const std::string& names) {
-  std::istringstream words(names);
-  std::string word;
-  while (words >> word) {
+  for (const std::string& word : scenarioWords(names)) {
     KeyCombo combo;
     std::string why;
     if (!parseKeyCombo(word, combo, why)) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
-#include <sstream>
+#include <memory>
 
 #include "host/scenario.h"
 #include "host/scenario_values.h"
@@ -32,10 +32,8 @@ template <size_t N>
 std::array<uint8_t, N> bytesSeparated(const std::string& key, const std::string& text, char separator,
                                       int base) {
   std::array<uint8_t, N> bytes{};
-  std::istringstream parts(text);
-  std::string part;
   size_t count = 0;
-  while (std::getline(parts, part, separator)) {
+  for (const std::string& part : scenarioParts(text, separator)) {
     if (count == N) bad(key, text, "an address of " + std::to_string(N) + " parts");
     // Digits of the base only: strtoul would also take a sign or blanks.
     const bool digits = !part.empty() && part.size() <= 3 &&
@@ -97,14 +95,13 @@ std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
   pxe_sim::FirmwareSetup setup;
   if (auto file = value("reply_file")) {
     std::string full = file->empty() || (*file)[0] == '/' ? *file : folderOf(path) + "/" + *file;
-    std::ifstream in(full, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(full.c_str(), "rb"), std::fclose);
     if (!in) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
     // At most one byte past the limit is read, so that an endless or huge
     // file (a FIFO, a device) is refused without being read whole.
     setup.reply.resize(kMaxReplySize + 1);
-    in.read(reinterpret_cast<char*>(setup.reply.data()), std::streamsize(setup.reply.size()));
-    setup.reply.resize(size_t(in.gcount()));
-    if (in.bad()) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
+    setup.reply.resize(std::fread(setup.reply.data(), 1, setup.reply.size(), in.get()));
+    if (std::ferror(in.get())) throw ScenarioError("pxe.reply_file: cannot read \"" + full + "\"");
     if (setup.reply.size() > kMaxReplySize) throw ScenarioError("pxe.reply_file: more than 8 KiB");
   } else {
     pxe_sim::DhcpReplySpec spec;
@@ -142,9 +139,7 @@ std::optional<pxe_sim::FirmwareSetup> loadPxeScenario(const std::string& path) {
     if (setup.entrySegment == 0) bad("entry", *entry, "an entry point with a segment");
   }
   if (auto map = value("tftp_port_map")) {
-    std::istringstream pairs(*map);
-    std::string pair;
-    while (pairs >> pair) {
+    for (const std::string& pair : scenarioWords(*map)) {
       size_t colon = pair.find(':');
       if (colon == std::string::npos) bad("tftp_port_map", pair, "from:to");
       setup.serverPortMap[static_cast<uint16_t>(number("tftp_port_map", pair.substr(0, colon), 0xFFFF))] =

@@ -5,7 +5,6 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include "host/input_keys.h"
@@ -32,10 +31,8 @@ std::pair<int, int> point(const std::string& key, const std::string& text) {
 }
 
 void checkKeys(const std::string& key, const std::string& names) {
-  std::istringstream words(names);
-  std::string word;
   bool any = false;
-  while (words >> word) {
+  for (const std::string& word : scenarioWords(names)) {
     KeyCombo combo;
     std::string why;
     if (!parseKeyCombo(word, combo, why)) throw ScenarioError(key + ": " + why);
@@ -62,9 +59,7 @@ InputStep step(const std::string& key, const std::string& text) {
     std::tie(step.x, step.y) = point(key, rest);
   } else if (verb == "click") {
     step.kind = InputStep::Kind::Click;
-    std::istringstream words(rest);
-    std::string word;
-    while (words >> word) {
+    for (const std::string& word : scenarioWords(rest)) {
       if (word.find(',') != std::string::npos) {
         std::tie(step.x, step.y) = point(key, word);
         step.at = true;
@@ -133,9 +128,7 @@ void replaceKeys(RunSetup& setup, const std::string& keys) {
   if (!setup.input) setup.input = InputScript{};
   std::vector<InputStep>& steps = setup.input->steps;
   std::vector<InputStep> replaced;
-  std::istringstream words(keys);
-  std::string word;
-  while (words >> word) {
+  for (const std::string& word : scenarioWords(keys)) {
     checkKeys("--keys", word);
     InputStep key;
     key.kind = InputStep::Kind::Key;

@@ -5,11 +5,19 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace host {
 
 // The whole file; throws ScenarioError when it is no INI file.
 boost::property_tree::ptree readScenarioFile(const std::string& path);
+
+// The words of `text` between blanks, as `>>` reads them.
+std::vector<std::string> scenarioWords(const std::string& text);
+
+// The parts of `text` between `separator`s, as getline reads them: a
+// separator at the end starts no further part, and empty text has none.
+std::vector<std::string> scenarioParts(const std::string& text, char separator);
 
 // The INI reader trims values and knows no comments after a value. A value
 // in double quotes keeps its blanks (and may hold ';'); after an unquoted

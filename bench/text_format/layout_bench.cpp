@@ -1,7 +1,8 @@
 // setText then layout at 600 pixels of generated help text of 100 KB and of
 // 1 MB, against Pango laying the same text out in one PangoLayout (markup,
 // width 600, word wrap, extents read) with the same font: DejaVu Sans at the
-// same pixel size. Needs a display (DISPLAY) for the engine's fonts.
+// same pixel size. Needs a display (DISPLAY) for the engine's fonts. Also a
+// window's repaint of the laid-out text at its top, middle and end.
 //
 // The text comes from a fixed seed: paragraphs of words, some German and
 // Cyrillic, with bold, italic, underlined, coloured and linked stretches,
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <pango/pangoft2.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -134,5 +136,27 @@ void BM_PangoLayout(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * markup.size()));
 }
 BENCHMARK(BM_PangoLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A repaint of a 600 x 400 window: the part of the laid-out text at its top,
+// middle or end (range 1: 0, 1, 2) painted on an image by regions. The cost
+// is the window's, whatever the size of the document (range 0).
+void BM_PaintWindow(benchmark::State& state) {
+  const std::string& markup = texts(static_cast<int>(state.range(0))).ours;
+  layout().setText(vfx::FXWString::fromUTF8(markup.data(), static_cast<FXint>(markup.size())));
+  layout().layout(kWidth, 0, true);
+  layout().create();
+  const int height = layout().getExtentHeight();
+  const int top = static_cast<int>(state.range(1)) * std::max(0, height - 400) / 2;
+  FX::FXImage* image = vfx::FXDrawContext::createOffscreenImage(&text_test::onDisplay(), kWidth, 400);
+  {
+    vfx::FXDrawContext dc(image);
+    dc.setOrigin(0, -top);
+    for (auto _ : state) layout().paint(dc, TextRect{0, top, kWidth, 400}, false, 0);
+  }
+  text_test::onDisplay().flush(true);
+  delete image;
+  state.counters["document_height"] = height;
+}
+BENCHMARK(BM_PaintWindow)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

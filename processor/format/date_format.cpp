@@ -1,9 +1,5 @@
 #include "processor/format/date_format.h"
 
-#include <unicode/calendar.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,17 +7,17 @@ namespace Processor {
 
 namespace {
 
-icu::DateFormat::EStyle IcuStyle(std::int32_t styleCode) {
+UDateFormatStyle IcuStyle(std::int32_t styleCode) {
   switch (styleCode) {
   case 1:
   case kDateStyleUtcPattern:
-    return icu::DateFormat::kMedium;
+    return UDAT_MEDIUM;
   case 2:
-    return icu::DateFormat::kLong;
+    return UDAT_LONG;
   case 3:
-    return icu::DateFormat::kFull;
+    return UDAT_FULL;
   default:
-    return icu::DateFormat::kShort;
+    return UDAT_SHORT;
   }
 }
 
@@ -38,46 +34,81 @@ const char16_t* FixedPattern(DateFormatKind kind) {
 
 std::int32_t Status(UErrorCode status) { return static_cast<std::int32_t>(status); }
 
+// The zone of the fixed patterns.
+constexpr char16_t kUtcZone[] = u"GMT";
+
 } // namespace
 
 DateFormatICU::DateFormatICU(DateFormatKind kind, std::int32_t styleCode) : m_kind(kind), m_styleCode(styleCode) {
-  const icu::DateFormat::EStyle style = IcuStyle(styleCode);
+  const UDateFormatStyle style = IcuStyle(styleCode);
+  UDateFormatStyle dateStyle = style, timeStyle = UDAT_MEDIUM;
   switch (kind) {
   case kDateFormatDate:
-    m_format.reset(icu::DateFormat::createDateInstance(style));
+    timeStyle = UDAT_NONE;
     break;
   case kDateFormatTime:
-    m_format.reset(icu::DateFormat::createTimeInstance(style));
+    dateStyle = UDAT_NONE;
+    timeStyle = style;
     break;
   default:
     m_kind = kDateFormatDateTime;
-    m_format.reset(icu::DateFormat::createDateTimeInstance(style, icu::DateFormat::kMedium));
     break;
   }
-  if (styleCode == kDateStyleUtcPattern) {
-    if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(m_format.get()))
-      simple->applyPattern(icu::UnicodeString(FixedPattern(m_kind)));
-  }
+  const IcuFormats* icu = GetIcuFormats();
+  if (!icu)
+    return;
+  UErrorCode status = U_ZERO_ERROR;
+  m_format.reset(icu->dateOpen(timeStyle, dateStyle, nullptr, nullptr, -1, nullptr, -1, &status));
+  if (U_FAILURE(status))
+    m_format.reset();
+  if (m_format && styleCode == kDateStyleUtcPattern)
+    icu->applyDatePattern(m_format.get(), false, FixedPattern(m_kind), -1);
 }
 
-std::unique_ptr<icu::TimeZone> DateFormatICU::DisplayZone() const {
+IcuCalendar DateFormatICU::DisplayCalendar() const {
+  const IcuFormats* icu = GetIcuFormats();
+  UErrorCode status = U_ZERO_ERROR;
+  IcuCalendar calendar(icu->calendarClone(icu->dateCalendar(m_format.get()), &status));
+  if (!calendar || U_FAILURE(status))
+    return nullptr;
   // The fixed patterns show UTC. Writing the instant in UTC itself, rather
   // than shifting it by the local offset, keeps the hours right also when
   // UTC's wall-clock time falls into a gap of a daylight-saving change.
+  // No zone is the default one.
   if (m_styleCode == kDateStyleUtcPattern)
-    return std::unique_ptr<icu::TimeZone>(icu::TimeZone::getGMT()->clone());
-  return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault());
+    icu->setCalendarZone(calendar.get(), kUtcZone, -1, &status);
+  else
+    icu->setCalendarZone(calendar.get(), nullptr, 0, &status);
+  if (U_FAILURE(status))
+    return nullptr;
+  return calendar;
+}
+
+IcuCalendar DateFormatICU::CalendarNow() const {
+  const IcuFormats* icu = GetIcuFormats();
+  UErrorCode status = U_ZERO_ERROR;
+  const bool utc = m_styleCode == kDateStyleUtcPattern;
+  IcuCalendar calendar(icu->calendarOpen(utc ? kUtcZone : nullptr, -1, nullptr, UCAL_DEFAULT, &status));
+  if (U_FAILURE(status))
+    return nullptr;
+  return calendar;
 }
 
 std::int32_t DateFormatICU::Format(icu::UnicodeString& output, double* date) {
   if (!m_format || !date)
     return 0;
-  std::unique_ptr<icu::TimeZone> zone = DisplayZone();
-  if (!zone)
+  const IcuFormats* icu = GetIcuFormats();
+  IcuCalendar calendar = DisplayCalendar();
+  if (!calendar)
     return 0;
-  m_format->setTimeZone(*zone);
+  UErrorCode status = U_ZERO_ERROR;
+  icu->setCalendarMillis(calendar.get(), *date, &status);
+  if (U_FAILURE(status))
+    return 0;
   icu::UnicodeString text;
-  m_format->format(*date, text);
+  AppendIcuText(text, [&](char16_t* buffer, std::int32_t capacity, UErrorCode* written) {
+    return icu->formatCalendar(m_format.get(), calendar.get(), buffer, capacity, nullptr, written);
+  });
   if (text.isEmpty())
     return 0;
   output += text;
@@ -96,40 +127,45 @@ std::int32_t DateFormatICU::FormatToBuffer(char16_t* destination, std::int32_t c
 std::int32_t DateFormatICU::Parse(const icu::UnicodeString& text, double* date) {
   if (!m_format)
     return Status(U_MEMORY_ALLOCATION_ERROR);
-  std::unique_ptr<icu::TimeZone> zone = DisplayZone();
-  if (!zone)
+  const IcuFormats* icu = GetIcuFormats();
+  IcuCalendar written = DisplayCalendar();
+  if (!written)
     return Status(U_MEMORY_ALLOCATION_ERROR);
-  m_format->setTimeZone(*zone);
 
+  // Text that holds no date, or none the calendar can place, reads as ICU
+  // reports a date text it cannot read: an illegal argument.
   UErrorCode status = U_ZERO_ERROR;
-  const UDate parsed = m_format->parse(text, status);
-  if (U_FAILURE(status))
-    return Status(status);
+  std::int32_t position = 0;
+  icu->clearCalendar(written.get());
+  icu->parseCalendar(m_format.get(), written.get(), text.getBuffer(), text.length(), &position, &status);
+  const UDate parsed = U_SUCCESS(status) && position > 0 ? icu->calendarMillis(written.get(), &status) : 0;
+  if (U_FAILURE(status) || position == 0)
+    return Status(U_ILLEGAL_ARGUMENT_ERROR);
 
   UDate result = parsed;
   if (m_kind != kDateFormatDateTime) {
     // Both calendars work in the zone the text was written in, so that
     // "today" and the time of day are those the user sees.
-    std::unique_ptr<icu::Calendar> written(icu::Calendar::createInstance(*zone, status));
-    std::unique_ptr<icu::Calendar> now(icu::Calendar::createInstance(*zone, status));
-    if (U_FAILURE(status) || !written || !now)
-      return Status(U_FAILURE(status) ? status : U_MEMORY_ALLOCATION_ERROR);
-    written->setTime(parsed, status);
+    written = CalendarNow();
+    IcuCalendar now = CalendarNow();
+    if (!written || !now)
+      return Status(U_MEMORY_ALLOCATION_ERROR);
+    icu->setCalendarMillis(written.get(), parsed, &status);
+    auto field = [&](const IcuCalendar& calendar, UCalendarDateFields which) {
+      return icu->calendarField(calendar.get(), which, &status);
+    };
     if (m_kind == kDateFormatTime) {
       // The time of day as written, milliseconds included, on today's date.
       // Setting the wall-clock fields lets the calendar apply the offset
       // in force today, daylight saving included.
-      now->set(UCAL_HOUR_OF_DAY, written->get(UCAL_HOUR_OF_DAY, status));
-      now->set(UCAL_MINUTE, written->get(UCAL_MINUTE, status));
-      now->set(UCAL_SECOND, written->get(UCAL_SECOND, status));
-      now->set(UCAL_MILLISECOND, written->get(UCAL_MILLISECOND, status));
-      result = now->getTime(status);
+      for (UCalendarDateFields which : {UCAL_HOUR_OF_DAY, UCAL_MINUTE, UCAL_SECOND, UCAL_MILLISECOND})
+        icu->setCalendarField(now.get(), which, field(written, which));
+      result = icu->calendarMillis(now.get(), &status);
     } else {
       // The day as written, at the current time of day.
-      written->set(UCAL_HOUR_OF_DAY, now->get(UCAL_HOUR_OF_DAY, status));
-      written->set(UCAL_MINUTE, now->get(UCAL_MINUTE, status));
-      written->set(UCAL_SECOND, now->get(UCAL_SECOND, status));
-      result = written->getTime(status);
+      for (UCalendarDateFields which : {UCAL_HOUR_OF_DAY, UCAL_MINUTE, UCAL_SECOND})
+        icu->setCalendarField(written.get(), which, field(now, which));
+      result = icu->calendarMillis(written.get(), &status);
     }
     if (U_FAILURE(status))
       return Status(status);

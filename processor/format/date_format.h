@@ -1,7 +1,8 @@
 #ifndef VELMORA_PROCESSOR_FORMAT_DATE_FORMAT_H
 #define VELMORA_PROCESSOR_FORMAT_DATE_FORMAT_H
 
-#include <unicode/datefmt.h>
+#include "processor/format/icu_formats.h"
+
 #include <unicode/unistr.h>
 
 #include <cstdint>
@@ -49,11 +50,14 @@ public:
   std::int32_t styleCode() const { return m_styleCode; }
 
 private:
-  // The zone the text is in: UTC for the fixed patterns, else the default
-  // zone as it is now. Null when none can be made.
-  std::unique_ptr<icu::TimeZone> DisplayZone() const;
+  // A copy of the formatter's calendar in the zone the text is in: UTC for
+  // the fixed patterns, else the default zone as it is now. Null when none
+  // can be made.
+  IcuCalendar DisplayCalendar() const;
+  // A calendar of the default locale in that zone, at the current time.
+  IcuCalendar CalendarNow() const;
 
-  std::unique_ptr<icu::DateFormat> m_format;
+  IcuDateFormat m_format;
   DateFormatKind m_kind;
   std::int32_t m_styleCode;
 };

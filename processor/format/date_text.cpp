@@ -4,38 +4,48 @@ namespace Processor {
 
 namespace {
 
-icu::DateFormat::EStyle IcuStyle(int styleCode) {
+UDateFormatStyle IcuStyle(int styleCode) {
   switch (styleCode) {
   case 1:
-    return icu::DateFormat::kMedium;
+    return UDAT_MEDIUM;
   case 2:
-    return icu::DateFormat::kLong;
+    return UDAT_LONG;
   case 3:
-    return icu::DateFormat::kFull;
+    return UDAT_FULL;
   default:
-    return icu::DateFormat::kShort;
+    return UDAT_SHORT;
   }
 }
 
 } // namespace
 
-std::unique_ptr<icu::DateFormat> CreateDateText(int kind, int styleCode) {
-  const icu::DateFormat::EStyle style = IcuStyle(styleCode);
-  switch (kind) {
-  case kDateOnly:
-    return std::unique_ptr<icu::DateFormat>(icu::DateFormat::createDateInstance(style));
-  case kTimeOnly:
-    return std::unique_ptr<icu::DateFormat>(icu::DateFormat::createTimeInstance(style));
-  default:
-    return std::unique_ptr<icu::DateFormat>(icu::DateFormat::createDateTimeInstance(style, icu::DateFormat::kMedium));
+IcuDateFormat CreateDateText(int kind, int styleCode) {
+  const IcuFormats* icu = GetIcuFormats();
+  if (!icu)
+    return nullptr;
+  const UDateFormatStyle style = IcuStyle(styleCode);
+  UDateFormatStyle dateStyle = style, timeStyle = UDAT_MEDIUM;
+  if (kind == kDateOnly) {
+    timeStyle = UDAT_NONE;
+  } else if (kind == kTimeOnly) {
+    dateStyle = UDAT_NONE;
+    timeStyle = style;
   }
+  UErrorCode status = U_ZERO_ERROR;
+  IcuDateFormat format(icu->dateOpen(timeStyle, dateStyle, nullptr, nullptr, -1, nullptr, -1, &status));
+  if (U_FAILURE(status))
+    return nullptr;
+  return format;
 }
 
-bool AppendDateText(icu::DateFormat* format, double date, icu::UnicodeString& output) {
-  if (!format)
+bool AppendDateText(UDateFormat* format, double date, icu::UnicodeString& output) {
+  const IcuFormats* icu = format ? GetIcuFormats() : nullptr;
+  if (!icu)
     return false;
   icu::UnicodeString text;
-  format->format(date, text);
+  AppendIcuText(text, [&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
+    return icu->formatDate(format, date, buffer, capacity, nullptr, status);
+  });
   if (text.isEmpty())
     return false;
   output += text;

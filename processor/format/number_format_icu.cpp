@@ -4,42 +4,41 @@
 #include "processor/format/number_format_hex.h"
 #include "processor/utils/variant.h"
 
-#include <unicode/fieldpos.h>
-#include <unicode/fmtable.h>
-#include <unicode/parsepos.h>
-
 namespace Processor {
 
 std::int32_t NumberFormatICU::Format(icu::UnicodeString& output, const Variant& value, std::int32_t minimumDigits) {
   output.remove();
+  // A formatter exists only once the library is loaded.
+  const IcuFormats* icu = m_icu ? GetIcuFormats() : nullptr;
+  UNumberFormat* format = m_icu.get();
   switch (value.GetType()) {
   case Variant::TLong64:
   case Variant::TULong64:
     // ICU would group them; 64-bit values are written as plain digits.
     return NumberFormatHEX(10).Format(output, value, minimumDigits);
   case Variant::TDouble:
-    if (m_icu)
-      m_icu->format(value.GetDouble(), output);
+    if (icu)
+      AppendIcuText(output, [&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
+        return icu->formatDouble(format, value.GetDouble(), buffer, capacity, nullptr, status);
+      });
     return output.length();
   case Variant::TLong:
-    if (m_icu)
-      m_icu->format(value.GetLong(), output);
+    if (icu)
+      AppendIcuText(output, [&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
+        return icu->formatLong(format, value.GetLong(), buffer, capacity, nullptr, status);
+      });
     return output.length();
   case Variant::TULong:
-    if (m_icu)
-      m_icu->format(static_cast<std::int64_t>(value.GetULong()), output);
+    if (icu)
+      AppendIcuText(output, [&](char16_t* buffer, std::int32_t capacity, UErrorCode* status) {
+        return icu->formatInt64(format, static_cast<std::int64_t>(value.GetULong()), buffer, capacity, nullptr,
+                                status);
+      });
     return output.length();
   case Variant::TDate:
-  case Variant::TString: {
-    if (!m_icu)
-      return 0;
-    const icu::Formattable formattable = value.GetType() == Variant::TDate
-                                             ? icu::Formattable(value.GetDate(), icu::Formattable::kIsDate)
-                                             : icu::Formattable(value.GetString());
-    UErrorCode status = U_ZERO_ERROR;
-    m_icu->format(formattable, output, status);
-    return output.length();
-  }
+  case Variant::TString:
+    // ICU's number formats take no date and no text: they write nothing.
+    return 0;
   default:
     VELMORA_ASSERT(false);
     return 0;
@@ -59,20 +58,27 @@ std::int32_t NumberFormatICU::FormatToBuffer(char16_t* destination, std::int32_t
 double NumberFormatICU::Parse(const icu::UnicodeString& text, std::int32_t* consumed) {
   if (consumed)
     *consumed = 0;
-  if (!m_icu)
+  const IcuFormats* icu = m_icu ? GetIcuFormats() : nullptr;
+  if (!icu)
     return 0.0;
-  icu::Formattable result;
-  icu::ParsePosition position(0);
-  m_icu->parse(text, result, position);
+  UErrorCode status = U_ZERO_ERROR;
+  IcuFormattable result(icu->formattableOpen(&status));
+  if (!result)
+    return 0.0;
+  std::int32_t position = 0;
+  icu->parseNumber(m_icu.get(), result.get(), text.getBuffer(), text.length(), &position, &status);
+  // Text that holds no number: nothing read, and the value 0.
+  if (U_FAILURE(status))
+    return 0.0;
   if (consumed)
-    *consumed = position.getIndex();
-  switch (result.getType()) {
-  case icu::Formattable::kLong:
-    return result.getLong();
-  case icu::Formattable::kInt64:
-    return static_cast<double>(result.getInt64());
-  case icu::Formattable::kDouble:
-    return result.getDouble();
+    *consumed = position;
+  switch (icu->formattableType(result.get(), &status)) {
+  case UFMT_LONG:
+    return icu->formattableLong(result.get(), &status);
+  case UFMT_INT64:
+    return static_cast<double>(icu->formattableInt64(result.get(), &status));
+  case UFMT_DOUBLE:
+    return icu->formattableDouble(result.get(), &status);
   default:
     VELMORA_ASSERT(false);
     return 0.0;
@@ -80,8 +86,8 @@ double NumberFormatICU::Parse(const icu::UnicodeString& text, std::int32_t* cons
 }
 
 void NumberFormatICU::SetFractionDigits(std::int32_t count) {
-  if (m_icu)
-    m_icu->setMaximumFractionDigits(count);
+  if (const IcuFormats* icu = m_icu ? GetIcuFormats() : nullptr)
+    icu->setNumberAttribute(m_icu.get(), UNUM_MAX_FRACTION_DIGITS, count);
 }
 
 } // namespace Processor

@@ -1,9 +1,8 @@
 #ifndef VELMORA_PROCESSOR_FORMAT_NUMBER_FORMAT_ICU_H
 #define VELMORA_PROCESSOR_FORMAT_NUMBER_FORMAT_ICU_H
 
+#include "processor/format/icu_formats.h"
 #include "processor/format/number_format.h"
-
-#include <unicode/numfmt.h>
 
 namespace Processor {
 
@@ -12,7 +11,7 @@ namespace Processor {
 // decimal digits.
 class NumberFormatICU final : public NumberFormat {
 public:
-  explicit NumberFormatICU(std::unique_ptr<icu::NumberFormat> icu) : m_icu(std::move(icu)) {}
+  explicit NumberFormatICU(IcuNumberFormat icu) : m_icu(std::move(icu)) {}
 
   std::int32_t Format(icu::UnicodeString& output, const Variant& value, std::int32_t minimumDigits) override;
   double Parse(const icu::UnicodeString& text, std::int32_t* consumed) override;
@@ -21,7 +20,7 @@ public:
                               std::int32_t minimumDigits) override;
 
 private:
-  std::unique_ptr<icu::NumberFormat> m_icu;
+  IcuNumberFormat m_icu;
 };
 
 } // namespace Processor

@@ -3,9 +3,7 @@
 
 #include "processor/format/subformat_base.h"
 
-#include <unicode/datefmt.h>
-
-#include <memory>
+#include "processor/format/icu_formats.h"
 
 namespace Processor {
 
@@ -19,7 +17,7 @@ public:
 private:
   void AppendInterfaceName(const Variant& argument, icu::UnicodeString& output);
 
-  std::unique_ptr<icu::DateFormat> m_date;
+  IcuDateFormat m_date;
 };
 
 } // namespace Processor

@@ -63,7 +63,7 @@ String FormatScalar(const Variant& variant, bool plain) {
   case Variant::TDate: {
     const double date = variant.GetDate();
     if (date != 0) {
-      std::unique_ptr<icu::DateFormat> format = CreateDateText(kDateAndTime, 0);
+      IcuDateFormat format = CreateDateText(kDateAndTime, 0);
       AppendDateText(format.get(), date, text);
     }
     return text;

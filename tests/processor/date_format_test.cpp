@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <unicode/calendar.h>
+#include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 

@@ -17,8 +17,9 @@ vfx::FXStockColor appStockColour(FX::FXApp* app, FXuint index) {
 FXKTextLayout::FXKTextLayout(FX::FXWindow* owner, FXuint options) : owner_(owner) {
   verbs_ = std::shared_ptr<Verbs::FXKVerbProcessor>(Verbs::createVerbProcessor());
   stateFlags_ = CHANGED;
-  vfx::FXApp* app = vfx::FXApp::of(getApp());
-  for (FXuint i = 0; i < 4; ++i) fonts_[i] = app ? app->getStockFont(vfx::FXApp::FONT_NORMAL + i) : nullptr;
+  // The first font now; the other three when a run first needs one (each
+  // font opened costs its glyph tables and font file).
+  layoutFont(0);
   textColour_ = appStockColour(getApp(), vfx::FXApp::COLOR_WINDOWTEXT);
   linkColour_ = vfx::FXStockColor(FXColor(0xFFC07600));
   secondLinkColour_ = vfx::FXStockColor(FXColor(0xFF808080));

@@ -414,7 +414,8 @@ public:
   const vfx::FXWString& getBuffer() const { return text_; }
   const vfx::FXWString& getPlainText() const { return plainText_; }
   vfx::FXWString getTitle() const { return plainText_; }
-  FX::FXFont* getLayoutFont(int index) const { return fonts_[index]; }
+  /// Stock font `index` (0 to 3) of the application, read once, when first asked for.
+  FX::FXFont* getLayoutFont(int index) const { return layoutFont(index); }
   const vfx::FXStockColor& getTextColor() const { return textColour_; }
   const vfx::FXStockColor& getBackColor() const { return backColour_; }
   const vfx::FXStockColor& getLinkColor() const { return linkColour_; }
@@ -451,13 +452,15 @@ protected:
   FX::FXIcon* loadFromMedium(const vfx::FXWString& name, const vfx::FXWString& key, bool icon);
   void releaseNamedValues();
   void deleteImageCache();
+  FX::FXFont* layoutFont(int index) const;
 
   // Members in the order of the design: the owner and its resources, the
   // layout results, the document, the parse state, the objects and entries,
   // interaction, and the verb processor.
   FX::FXWindow* owner_ = nullptr;
   FXuint stateFlags_ = 0;
-  FX::FXFont* fonts_[4] = {};
+  mutable FX::FXFont* fonts_[4] = {};
+  mutable bool fontsRead_[4] = {};
   vfx::FXStockColor textColour_;
   vfx::FXStockColor linkColour_;
   vfx::FXStockColor secondLinkColour_;

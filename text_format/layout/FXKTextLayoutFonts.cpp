@@ -32,11 +32,21 @@ FX::FXFont* FXKTextLayout::getFont(const TextState& state) {
       }
     }
   }
-  FX::FXFont* font = fonts_[0];
-  if (state.flags & TEXT_ITALIC) font = fonts_[3];
-  else if (state.flags & TEXT_LIGHT) font = fonts_[2];
-  else if (state.flags & TEXT_BOLD) font = fonts_[1];
+  int index = 0;
+  if (state.flags & TEXT_ITALIC) index = 3;
+  else if (state.flags & TEXT_LIGHT) index = 2;
+  else if (state.flags & TEXT_BOLD) index = 1;
+  FX::FXFont* font = layoutFont(index);
   return font ? font : fonts_[0];
+}
+
+FX::FXFont* FXKTextLayout::layoutFont(int index) const {
+  if (!fontsRead_[index]) {
+    fontsRead_[index] = true;
+    vfx::FXApp* app = vfx::FXApp::of(getApp());
+    fonts_[index] = app ? app->getStockFont(vfx::FXApp::FONT_NORMAL + static_cast<FXuint>(index)) : nullptr;
+  }
+  return fonts_[index];
 }
 
 int FXKTextLayout::textWidth(FX::FXFont* font, int from, int to) {

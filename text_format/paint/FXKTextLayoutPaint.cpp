@@ -29,7 +29,7 @@ void FXKTextLayout::paint(FX::FXDC& target, const TextRect& area, bool transpare
   const vfx::FXRegion32 region = RegionPainter::within(clip, r);
   if (!region.empty()) {
     dc.setClipRegion(region);
-    RegionPainter(*this).paintBox(rootBox_, region, dc, region.bounds(), mode);
+    RegionPainter(*this, r).paintBox(rootBox_, region, dc, region.bounds(), mode);
   }
   if (!transparent) {
     // The part of the request outside the root box.
@@ -48,7 +48,7 @@ void FXKTextLayout::paint(FX::FXDC& target, const TextRect& area, bool transpare
 void FXKTextLayout::paintBackground(TextBox*, FX::FXDC& dc, const TextRect& area, FXuint mode) {
   if (area.w <= 0 || area.h <= 0) return;
   vfx::FXRegion32 rest(area.x, area.y, area.w, area.h);
-  if (!(mode & PaintPrint) && waterImage_) {
+  if (!(mode & PaintPrint) && waterImage_ && !LinePainter::flatStyle(*this)) {
     const vfx::FXRect32 water =
         vfx::FXRect32(waterRect_.x, waterRect_.y, waterRect_.w, waterRect_.h).moved(scrollX_, scrollY_);
     const vfx::FXRect32 shown = water.intersect(vfx::FXRect32(area.x, area.y, area.w, area.h));

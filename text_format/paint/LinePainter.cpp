@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kDisplayLimit = 32767;
-
 /// Document coordinates stay 32-bit: the DC maps them to the display.
 int toDisplay(long long value) {
   return static_cast<int>(std::max<long long>(INT_MIN + 1LL, std::min<long long>(value, INT_MAX - 1LL)));
@@ -25,20 +23,6 @@ bool isDrawn(char16_t c) {
 }
 
 }  // namespace
-
-FX::FXRectangle LinePainter::clamped(const TextRect& rect) {
-  const long long left = std::max<long long>(rect.x, -kDisplayLimit);
-  const long long top = std::max<long long>(rect.y, -kDisplayLimit);
-  const long long right = std::min<long long>(static_cast<long long>(rect.x) + std::max(rect.w, 0), kDisplayLimit);
-  const long long bottom = std::min<long long>(static_cast<long long>(rect.y) + std::max(rect.h, 0), kDisplayLimit);
-  return FX::FXRectangle(static_cast<FXshort>(left), static_cast<FXshort>(top),
-                         static_cast<FXshort>(std::max<long long>(right - left, 0)),
-                         static_cast<FXshort>(std::max<long long>(bottom - top, 0)));
-}
-
-void LinePainter::fill(FX::FXDC& dc, const TextRect& rect) {
-  if (rect.w > 0 && rect.h > 0) dc.fillRectangle(rect.x, rect.y, rect.w, rect.h);
-}
 
 bool LinePainter::flatStyle(const FXKTextLayout& layout) {
   vfx::FXApp* app = vfx::FXApp::of(layout.getApp());

@@ -16,11 +16,6 @@ public:
   /// Paints the lines [first, end) of `box` that reach `area`.
   void paintLines(TextBox& box, int first, int end, const TextRect& area);
 
-  /// Fills `rect` with the DC's foreground colour.
-  static void fill(FX::FXDC& dc, const TextRect& rect);
-  /// `rect` cut to the 16-bit range of the display.
-  static FX::FXRectangle clamped(const TextRect& rect);
-
   FXColor documentBackground() const { return documentBackground(layout_); }
   bool flatStyle() const { return flatStyle(layout_); }
   FXColor stockColour(FXuint index) const { return stockColour(layout_, index); }

@@ -89,7 +89,7 @@ void RegionPainter::paintBox(TextBox& box, FXRegion32 region, FXDrawContext& dc,
     if (image && image->id()) {
       onImage = std::make_unique<FXDrawContext>(image.get());
       onImage->setOrigin(-r.x, -r.y);
-      onImage->setFont(dc.getFont());
+      if (dc.getFont()) onImage->setFont(dc.getFont());
       target = onImage.get();
     } else {
       image.reset();
@@ -155,8 +155,11 @@ void RegionPainter::paintBox(TextBox& box, FXRegion32 region, FXDrawContext& dc,
         target->setClipRegion(region);
       }
       if (box.firstLine < box.lineEnd) {
-        LinePainter lines(layout_, *target, TextRect{r.x, r.y, r.w, r.h}, childMode);
-        const TextRect area{r.x, r.y, r.w, r.h};
+        // The last line that fits is the request's, not that of the part
+        // being repainted: a partial repaint puts "..." where a whole one did.
+        const FXRect32 fit = (mode & FXKTextLayout::PaintEllipsis) ? rectOf(box).intersect(request_) : r;
+        const TextRect area{fit.x, fit.y, fit.w, fit.h};
+        LinePainter lines(layout_, *target, area, childMode);
         int cursor = box.firstLine;
         for (TextBox& child : box.children) {
           if (cursor < child.firstLine) lines.paintLines(box, cursor, child.firstLine, area);
@@ -315,7 +318,8 @@ void RegionPainter::paintGradient(const TextBox& box, FXDrawContext& dc, const F
   }
   TextBox& source = const_cast<TextBox&>(box);
   const FXColor start = source.colour(TextBox::GRADIENT_COLOUR).value();
-  const FXColor end = source.colour(TextBox::BACK_COLOUR).value();
+  // A box without a colour of its own runs to the fill colour.
+  const FXColor end = source.colour(TextBox::BACK_COLOUR).value() ? source.colour(TextBox::BACK_COLOUR).value() : background;
   const bool vertical = box.flags & BOX_VERTICAL_GRADIENT;
   FXColor from = start, to = end;
   if (box.w <= 0 || box.h <= 0) {

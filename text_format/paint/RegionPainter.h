@@ -16,7 +16,8 @@
 
 class RegionPainter {
 public:
-  explicit RegionPainter(FXKTextLayout& layout) : layout_(layout) {}
+  /// A paint of `request` (document coordinates).
+  RegionPainter(FXKTextLayout& layout, const vfx::FXRect32& request) : layout_(layout), request_(request) {}
 
   /// Paints `box` within `region` (document coordinates, the caller's clip
   /// already set to it) into `dc`; `bounds` is the region's bounds.
@@ -51,6 +52,7 @@ private:
   vfx::FXRect32 shown(const vfx::FXRect32& rect, FXuint flags) const;
 
   FXKTextLayout& layout_;
+  vfx::FXRect32 request_;
 };
 
 #endif

@@ -66,6 +66,11 @@ public:
   vfx::FXuint getDecorations() const { return decorations; }
 
 protected:
+  /// The category view of createMainView, its look not yet given.
+  FXKShellCategoryView* makeMainView(FX::FXComposite* parent);
+  /// Tiles offered (and so current) in the category style's appearance.
+  static void offerTiles(FXKIconList* view);
+
   FXKShellWindow* window;   /// not owned
   vfx::FXuint decorations;  /// what the layout asks of the window
 

@@ -10,15 +10,24 @@ const vfx::FXuint FXKShellLayoutBase::VIEW_OPTIONS =
 void FXKShellLayoutBase::styleView(FXKIconList* view) {
   if (!view) return;
   if (vfx::FXApp* app = vfx::FXApp::of(view->getApp())) view->setBackImage(app->loadImage(BACKGROUND_IMAGE));
+  offerTiles(view);
+}
+
+void FXKShellLayoutBase::offerTiles(FXKIconList* view) {
   view->addViewStyle(VIEW_TILES);
   view->setViewStyleInfo(VIEW_TILES, view->getViewStyleInfo(VIEW_CATEGORY));
 }
 
-FXKShellCategoryView* FXKShellLayoutBase::createMainView(FX::FXComposite* parent) {
+FXKShellCategoryView* FXKShellLayoutBase::makeMainView(FX::FXComposite* parent) {
   if (!parent || !window) return nullptr;
   auto* view = new FXKShellCategoryView(parent, window, getOptions());
   view->setTarget(window);
   view->setSelector(FXKShellWindow::ID_MAINVIEW);
+  return view;
+}
+
+FXKShellCategoryView* FXKShellLayoutBase::createMainView(FX::FXComposite* parent) {
+  FXKShellCategoryView* view = makeMainView(parent);
   styleView(view);
   return view;
 }

@@ -23,7 +23,10 @@ void FXKShellLayoutMenu::restyleView(FXKIconList* view) {
 }
 
 FXKShellCategoryView* FXKShellLayoutMenu::createMainView(FX::FXComposite* parent) {
-  FXKShellCategoryView* view = FXKShellLayoutBase::createMainView(parent);
+  // The base's view without its background picture, which this look
+  // removes again: decoding it would only take time and memory.
+  FXKShellCategoryView* view = makeMainView(parent);
+  if (view) offerTiles(view);
   restyleView(view);
   return view;
 }

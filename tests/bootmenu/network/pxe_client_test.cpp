@@ -43,6 +43,23 @@ TEST_F(PxeClientTest, ScanSkipsAStructureWhoseBytesDoNotAddUp) {
   EXPECT_NE(pxe.getCachedInfo(), nullptr);
 }
 
+// The scan copies the range in pieces: a structure on either side of a
+// piece's edge and at the range's very last address is found; one just past
+// the range is not.
+TEST_F(PxeClientTest, ScanFindsTheStructureAnywhereInItsRangeOnly) {
+  const struct {
+    uint32_t address;
+    bool found;
+  } cases[] = {{0x9CFFC, true}, {0x9D000, true}, {0x9FFFC, true}, {0xA0000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    setup.structureAddress = c.address;
+    boot();
+    PxeClient pxe;
+    EXPECT_EQ(pxe.hasFirmware(), c.found);
+  }
+}
+
 TEST_F(PxeClientTest, StructureOfLengthZeroIsNoFirmware) {
   boot();
   uint8_t length = 0;

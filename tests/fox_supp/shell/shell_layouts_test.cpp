@@ -459,6 +459,8 @@ TEST_F(ShellLayouts, EachLayoutMakesTheCategoryViewForTheWindow) {
     EXPECT_EQ(view->getLayoutHints() & placement, row.options & placement);
     EXPECT_EQ(row.layout->getOptions(), row.options);
     EXPECT_EQ(view->getViewStyles(), std::vector<vfx::FXint>{row.style});
+    // The menu's look has no background picture (and so decodes none).
+    EXPECT_EQ(view->getBackImage() != nullptr, row.layout == &base);
   }
 }
 

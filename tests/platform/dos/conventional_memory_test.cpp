@@ -3,6 +3,7 @@
 // traced, and nothing wraps around.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -147,6 +148,26 @@ TEST_F(ConventionalMemoryTest, WatchedRegionCountsOnlyWritesThatTouchIt) {
   // The host's own writes are not the module's.
   dos_sim::writeMemory(0x1000, data, 16);
   EXPECT_EQ(dos_sim::watchedWrites(), 2u);
+}
+
+// Only written pages take memory, so a reset must still clear every byte
+// written anywhere, the first and the last one included.
+TEST_F(ConventionalMemoryTest, ResetReadsEveryWrittenByteAsZeroAgain) {
+  const unsigned long addresses[] = {0, 0x0FFF, 0x1000, 0x9FFFC, Top - 1};
+  const uint8_t mark = 0xA5;
+  for (unsigned long address : addresses) ASSERT_TRUE(dos_sim::writeMemory(address, &mark, 1));
+  std::vector<uint8_t> whole(Top, 0xEE);
+  ASSERT_TRUE(dos_sim::readMemory(0, whole.data(), whole.size()));
+  for (unsigned long address : addresses) EXPECT_EQ(whole[address], mark) << address;
+
+  dos_sim::resetMachine();
+  ASSERT_TRUE(dos_sim::readMemory(0, whole.data(), whole.size()));
+  EXPECT_EQ(std::count(whole.begin(), whole.end(), 0), static_cast<long>(Top));
+  // Written again after the reset, the pages hold the new bytes.
+  ASSERT_TRUE(dos_sim::writeMemory(Top - 1, &mark, 1));
+  uint8_t last = 0;
+  ASSERT_TRUE(dos_sim::readMemory(Top - 1, &last, 1));
+  EXPECT_EQ(last, mark);
 }
 
 }  // namespace

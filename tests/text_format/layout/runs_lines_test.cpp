@@ -129,6 +129,24 @@ TEST_F(RunsLines, BoldChangeInsideAWordMeasuresTwoFonts) {
   EXPECT_EQ(layout.measureText(0, 2), 15);
 }
 
+// The layout asks the application for fonts 1 to 3 only when a run needs
+// one: each style still gets its own stock font.
+TEST_F(RunsLines, EachStyleGetsItsStockFont) {
+  const struct {
+    FXuint flags;
+    int font;
+  } cases[] = {{0, 0}, {TEXT_BOLD, 1}, {TEXT_LIGHT, 2}, {TEXT_ITALIC, 3}, {TEXT_BOLD | TEXT_LIGHT, 2},
+               {TEXT_BOLD | TEXT_ITALIC, 3}};
+  text_test::TextTestApp& app = text_test::headless();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    TextState state;
+    state.flags = c.flags;
+    EXPECT_EQ(layout.getFont(state), app.fonts[c.font].get());
+    EXPECT_EQ(layout.getLayoutFont(c.font), app.fonts[c.font].get());
+  }
+}
+
 TEST_F(RunsLines, PositionPoints) {
   laidOut(u"Hello world", 60);
   int x = -1, y = -1;

@@ -1,15 +1,19 @@
 // Documents laid out with the display's fonts and painted in a window:
 // a catalogue message and a help page, normal and in the flat style, saved
 // as pictures to look at (build/text-message.png, build/text-help.png,
-// build/text-help-flat.png).
+// build/text-help-flat.png, build/text-region-*.png); painting by regions,
+// composed off-screen box by box and straight.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/text_format/kit/medium_pictures.h"
 #include "tests/text_format/kit/text_test_app.h"
+#include "tests/text_format/kit/recording_dc.h"
 #include "text_format/document/FXKTextLayout.h"
+#include "text_format/paint/RegionPainter.h"
 
 namespace {
 
@@ -21,7 +25,10 @@ public:
     vfx::FXDrawContext dc(window);
     if (!layout) return 1;
     if (!offscreen) {
-      layout->paint(dc, TextRect{0, 0, getWidth(), getHeight()}, false, 0);
+      // The painter composes each layered box on an image of its own.
+      if (composeByBox) dc.setCapability(vfx::FXDrawContext::CAPS_OFFSCREEN, 1);
+      dc.translate(0, -scrollY);
+      layout->paint(dc, TextRect{0, scrollY, getWidth(), getHeight()}, false, 0);
       return 1;
     }
     // The whole document painted on an image first, then shown.
@@ -38,6 +45,8 @@ public:
       : FX::FXMainWindow(app, "document", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, w, h, 0, 0, 0, 0, 0, 0) {}
   FXKTextLayout* layout = nullptr;
   bool offscreen = false;
+  bool composeByBox = false;
+  int scrollY = 0;  /// the document's line at the window's top
 
 protected:
   DocumentWindow() = default;
@@ -64,13 +73,18 @@ constexpr const char16_t* kHelp =
     u"</table>"
     u"<p align=center>Press <u>F1</u> again to close this page.</p>";
 
+#define BACKGROUND_CELLS                                                      \
+  u"<table cellspacing=4px><tr>"                                              \
+  u"<td width=140px height=60px bgcolor=#ffffff bgcolor-gradient-2=#2050c0>gradient</td>" \
+  u"<td width=140px height=60px bgimage=check.png bgimage-style=tile>tiled</td>"          \
+  u"<td width=140px height=60px bgimage=frame.png bgimage-style=border>border</td>"       \
+  u"<td width=140px height=60px bgimage=states.png>picture</td>"                          \
+  u"</tr></table>"
+
+constexpr const char16_t* kBackgroundCells = BACKGROUND_CELLS;
+
 constexpr const char16_t* kBackgrounds =
-    u"<table cellspacing=4px><tr>"
-    u"<td width=140px height=60px bgcolor=#ffffff bgcolor-gradient-2=#2050c0>gradient</td>"
-    u"<td width=140px height=60px bgimage=check.png bgimage-style=tile>tiled</td>"
-    u"<td width=140px height=60px bgimage=frame.png bgimage-style=border>border</td>"
-    u"<td width=140px height=60px bgimage=states.png>picture</td>"
-    u"</tr></table>"
+    BACKGROUND_CELLS
     u"<hr><hr type=sunken height=5><hr style=gradient height=3><hr type=cyclegradient height=3>"
     u"<layer><textcolor value=#c00000>a layer over the text</textcolor></layer>text under the layer<br/>"
     u"<table cellspacing=0><tr><td height=40px><div vertical=true><p>one</p><p>two</p><p>three</p></div></td>"
@@ -111,13 +125,18 @@ protected:
     layout.layout(window->getWidth() - 8, 0, true);
     layout.create();
     window->layout = &layout;
+    std::vector<FXColor> pixels = grab(picture);
+    window->layout = nullptr;
+    return pixels;
+  }
+  /// Repaints the window and grabs it.
+  std::vector<FXColor> grab(const char* picture) {
     window->update();
     app->runWhileEvents();
     std::vector<FXColor> pixels;
     FXint w = 0, h = 0;
     EXPECT_TRUE(vfx::fxgrabwindow(window, pixels, w, h));
     EXPECT_TRUE(vfx::fxsavewindowpng(window, std::string(VELMORA_BINARY_DIR) + "/" + picture));
-    window->layout = nullptr;
     return pixels;
   }
   FXColor at(const std::vector<FXColor>& pixels, int x, int y) const {
@@ -194,18 +213,237 @@ TEST_F(LayoutOnScreen, BackgroundsSeparatorsALayerAndAVerticalDiv) {
   EXPECT_EQ(at(pixels, strip.x + strip.w - 3, strip.y + strip.h - 34), FXRGB(200, 40, 200) & 0x00ffffffu);
 }
 
+// The whole window painted on an image first, and the painter composing
+// box by box, against the straight paint.
 TEST_F(LayoutOnScreen, OffScreenAndStraightPaintGiveTheSamePixels) {
   text_test::MediumFolder medium;
   writePictures(medium);
+  struct Page {
+    const char16_t* markup;
+    const char* straight;
+    const char* offscreen;
+    const char* composed;
+  };
+  const Page pages[] = {{kBackgrounds, "text-straight.png", "text-offscreen.png", "text-composed.png"},
+                        {kHelp, "text-help-straight.png", "text-help-offscreen.png", "text-help-composed.png"}};
+  for (const Page& page : pages) {
+    FXKTextLayout layout(window, 0);
+    const std::vector<FXColor> straight = show(layout, page.markup, page.straight);
+    for (bool* way : {&window->offscreen, &window->composeByBox}) {
+      *way = true;
+      const std::vector<FXColor> other =
+          show(layout, page.markup, way == &window->offscreen ? page.offscreen : page.composed);
+      *way = false;
+      ASSERT_EQ(straight.size(), other.size());
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < straight.size(); ++i)
+        differing += (straight[i] & 0xffffffu) != (other[i] & 0xffffffu);
+      EXPECT_EQ(differing, 0u) << page.composed;
+    }
+  }
+}
+
+// --- Painting by regions -------------------------------------------------------
+
+TEST_F(LayoutOnScreen, BoxesComposeOffScreenOnlyWhereTheDCAllowsIt) {
+  using vfx::FXDrawContext;
   FXKTextLayout layout(window, 0);
-  const std::vector<FXColor> straight = show(layout, kBackgrounds, "text-straight.png");
-  window->offscreen = true;
-  const std::vector<FXColor> composed = show(layout, kBackgrounds, "text-offscreen.png");
-  window->offscreen = false;
-  ASSERT_EQ(straight.size(), composed.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < straight.size(); ++i) differing += (straight[i] & 0xffffffu) != (composed[i] & 0xffffffu);
-  EXPECT_EQ(differing, 0u);
+  layout.setText(u"<p bgcolor=#ffe0e0>composed</p>text");
+  layout.layout(300, 0, true);
+  layout.create();
+  struct Case {
+    std::vector<FXuint> capabilities;
+    bool transparent;
+    bool composed;
+  };
+  const Case cases[] = {
+      {{}, false, false},
+      {{FXDrawContext::CAPS_OFFSCREEN}, false, true},
+      {{FXDrawContext::CAPS_OFFSCREEN, FXDrawContext::CAPS_PRINTER}, false, false},
+      {{FXDrawContext::CAPS_OFFSCREEN, FXDrawContext::CAPS_COMPOSE}, false, false},
+      // Text over what the DC holds cannot be composed elsewhere.
+      {{FXDrawContext::CAPS_OFFSCREEN}, true, false},
+  };
+  for (const Case& c : cases) {
+    vfx_test::RecordingDC dc(app);
+    for (FXuint capability : c.capabilities) dc.setCapability(capability, 1);
+    layout.paint(dc, TextRect{0, 0, 300, 200}, c.transparent, 0);
+    const std::vector<vfx_test::RecordingDC::Call> images = dc.only("drawImage");
+    ASSERT_EQ(images.size(), c.composed ? 1u : 0u) << c.capabilities.size() << c.transparent;
+    if (!c.composed) {
+      EXPECT_EQ(dc.only("drawText").size(), 2u);
+      continue;
+    }
+    // The root box on one image of the painted part, the rest in it.
+    const TextBox& root = layout.getRootBox();
+    EXPECT_EQ(images[0].x, 0);
+    EXPECT_EQ(images[0].y, 0);
+    EXPECT_EQ(images[0].w, std::min(root.w, 300));
+    EXPECT_EQ(images[0].h, std::min(root.h, 200));
+    EXPECT_TRUE(dc.only("drawText").empty());
+  }
+  // A box with nothing to paint makes no image.
+  vfx_test::RecordingDC dc(app);
+  dc.setCapability(FXDrawContext::CAPS_OFFSCREEN, 1);
+  RegionPainter(layout, vfx::FXRect32()).paintBox(const_cast<TextBox&>(layout.getRootBox()), vfx::FXRegion32(), dc, vfx::FXRect32(),
+                                 FXKTextLayout::PaintLayered);
+  EXPECT_TRUE(dc.calls.empty());
+}
+
+TEST_F(LayoutOnScreen, ABoxThatIsNotOpaqueShowsItsParentsPicture) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  // Dark dots on see-through pixels.
+  medium.write("dots.png", text_test::pngBytes(8, 8, [](FXint x, FXint y) -> FXColor {
+    return x < 4 && y < 4 ? FXRGBA(20, 20, 120, 255) : FXRGBA(0, 0, 0, 0);
+  }));
+  const char16_t* markup =
+      u"<table bgimage=dots.png bgimage-style=tile cellspacing=0 cellpadding=0><tr>"
+      u"<td width=96px height=48px>see</td><td width=96px height=48px opaque=true>solid</td>"
+      u"<td width=96px height=48px bgcolor=#ffff00>yellow</td></tr></table>";
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> pixels = show(layout, markup, "text-region-picture.png");
+  const TextBox& table = layout.getRootBox().children.front();
+  ASSERT_TRUE(table.backgroundImage && table.backgroundImage->picture);
+  std::vector<const TextBox*> cells;
+  for (const TextBox& cell : table.children.front().children) cells.push_back(&cell);
+  ASSERT_EQ(cells.size(), 3u);
+  // What the table's picture covers, recorded.
+  vfx_test::RecordingDC dc(app);
+  layout.paint(dc, TextRect{0, 0, 600, 400}, false, 0);
+  vfx::FXRegion32 pictured;
+  for (const vfx_test::RecordingDC::Call& call : dc.calls)
+    if (call.object == table.backgroundImage->picture) pictured += call.painted();
+  EXPECT_TRUE(pictured.contains(RegionPainter::rectOf(*cells[0]))) << "the parent's picture shows through";
+  EXPECT_TRUE((pictured * vfx::FXRegion32(RegionPainter::rectOf(*cells[1]))).empty()) << "an opaque box hides it";
+  EXPECT_TRUE(pictured.contains(RegionPainter::rectOf(*cells[2])));
+  // On the screen: the dots over the document's colour in the first cell,
+  // that colour alone in the opaque one, the dots over yellow in the third.
+  const FXColor back = layout.getBackColor().value() & 0x00ffffffu;
+  const FXColor dot = FXRGB(20, 20, 120) & 0x00ffffffu, yellow = FXRGB(255, 255, 0) & 0x00ffffffu;
+  const auto pixel = [&](const TextBox& cell, int x, int y) { return at(pixels, cell.x + x, cell.y + y); };
+  // (x, y) from the cell's corner: 8 + 1 is in a dot, 8 + 5 between them.
+  EXPECT_EQ(pixel(*cells[0], 9, 41), dot);
+  EXPECT_EQ(pixel(*cells[0], 13, 45), back);
+  EXPECT_EQ(pixel(*cells[1], 9, 41), back);
+  EXPECT_EQ(pixel(*cells[1], 13, 45), back);
+  EXPECT_EQ(pixel(*cells[2], 9, 41), dot);
+  EXPECT_EQ(pixel(*cells[2], 13, 45), yellow);
+}
+
+TEST_F(LayoutOnScreen, TwoOverlappingLayers) {
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> pixels =
+      show(layout,
+           u"<layer><textcolor value=#d00000><b>FIRST LAYER</b></textcolor></layer>"
+           u"<layer><textcolor value=#0000d0>second layer<br/>its second line</textcolor></layer>"
+           u"text beneath both layers",
+           "text-region-layers.png");
+  auto it = layout.getRootBox().children.begin();
+  const TextBox& first = *it;
+  const TextBox& second = *std::next(it);
+  // Pixels mostly of one channel (the text is smoothed at its edges).
+  const auto count = [&](int x, int y, int w, int h, int shift) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) {
+        const FXColor c = at(pixels, i, j);
+        const int main = (c >> shift) & 0xff;
+        const int others = ((c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff) - main) / 2;
+        n += main > 120 && others < 80;
+      }
+    return n;
+  };
+  const int red = 0, blue = 16;
+  EXPECT_GT(count(first.x, first.y, first.w, first.h, red), 20);
+  EXPECT_EQ(count(first.x, first.y, first.w, first.h, blue), 0) << "the second layer leaves what the first painted";
+  const int below = first.y + first.h;
+  EXPECT_GT(count(second.x, below, second.w, second.y + second.h - below, blue), 20)
+      << "and shows where the first did not reach";
+}
+
+TEST_F(LayoutOnScreen, AFixedBoxStaysWhileTheDocumentScrolls) {
+  std::u16string markup =
+      u"<table constant_y=true width=100% bgcolor=#305090><tr><td><textcolor value=#ffffff>fixed header"
+      u"</textcolor></td></tr></table>";
+  for (int i = 0; i < 40; ++i) markup += u"line " + std::u16string(1, char16_t(u'a' + i % 26)) + u"<br/>";
+  FXKTextLayout layout(window, 0);
+  const std::vector<FXColor> top = show(layout, markup.c_str(), "text-region-unscrolled.png");
+  const TextBox& fixed = layout.getRootBox().children.front();
+  layout.setScrollOffset(0, 45);
+  window->layout = &layout;
+  window->scrollY = 45;
+  const std::vector<FXColor> scrolled = grab("text-region-scrolled.png");
+  window->scrollY = 0;
+  window->layout = nullptr;
+  for (int y = fixed.y; y < fixed.y + fixed.h; ++y)
+    for (int x = fixed.x; x < fixed.x + fixed.w; x += 7)
+      ASSERT_EQ(at(scrolled, x, y), at(top, x, y)) << x << "," << y << ": the header keeps its place";
+  // Beneath it the lines moved up by 45 pixels.
+  const int below = fixed.y + fixed.h + 60;
+  int same = 0;
+  for (int x = 0; x < 200; ++x) same += at(scrolled, x, below) == at(top, x, below + 45);
+  EXPECT_EQ(same, 200);
+}
+
+TEST_F(LayoutOnScreen, TheWaterImageKeepsItsPlaceInTheViewAndAnOpaqueBoxHidesIt) {
+  std::u16string markup = u"<table width=100% cellspacing=0><tr><td opaque=true height=200px>opaque</td></tr></table>";
+  for (int i = 0; i < 40; ++i) markup += u"line<br/>";
+  FXKTextLayout layout(window, 0);
+  layout.setText(markup.c_str());
+  layout.layout(300, 0, true);
+  std::unique_ptr<FX::FXImage> water(new FX::FXImage(app, nullptr, 0, 40, 30));
+  water->create();
+  layout.setWaterImage(water.get());
+  layout.create();
+  layout.setViewRect(0, 0, 300, 200);
+  TextRect placed;
+  ASSERT_TRUE(layout.getWaterImageRect(placed));
+  const TextBox& cell = layout.getRootBox().children.front().children.front().children.front();
+  ASSERT_GE(cell.y + cell.h, placed.y + placed.h) << "unscrolled, the opaque cell lies over the water's place";
+  struct Case {
+    int scroll;
+    bool shown;
+  };
+  for (const Case c : {Case{0, false}, Case{100, true}, Case{150, true}}) {
+    layout.setScrollOffset(0, c.scroll);
+    vfx_test::RecordingDC dc(app, vfx::FXRect32(0, 0, 300, 200));
+    dc.setOrigin(0, -c.scroll);  // the view's top shows the scrolled line
+    layout.paint(dc, TextRect{0, c.scroll, 300, 200}, false, 0);
+    vfx::FXRegion32 drawn;
+    std::int64_t sum = 0;
+    for (const vfx_test::RecordingDC::Call& call : dc.only("drawArea"))
+      if (call.object == water.get()) {
+        drawn += call.painted();
+        sum += call.painted().area();
+      }
+    EXPECT_EQ(sum, drawn.area()) << c.scroll;
+    EXPECT_EQ(drawn, c.shown ? vfx::FXRegion32(placed.x, placed.y, placed.w, placed.h) : vfx::FXRegion32())
+        << "at the bottom right of the view, scrolled by " << c.scroll;
+  }
+  layout.setWaterImage(nullptr);
+}
+
+TEST_F(LayoutOnScreen, TheFlatStyleDrawsNoGradientPictureOrWater) {
+  text_test::MediumFolder medium;
+  writePictures(medium);
+  vfx::FXApp::of(app)->getTheme().setFlatStyle(true);
+  FXKTextLayout layout(window, 0);
+  layout.setText(kBackgroundCells);
+  layout.layout(600, 0, true);
+  std::unique_ptr<FX::FXImage> water(new FX::FXImage(app, nullptr, 0, 40, 30));
+  water->create();
+  layout.setWaterImage(water.get());
+  layout.create();
+  layout.setViewRect(0, 0, 600, 400);
+  vfx_test::RecordingDC dc(app);
+  layout.paint(dc, TextRect{0, 0, 600, 400}, false, 0);
+  for (const char* op : {"drawArea", "drawImage", "drawIcon"}) EXPECT_TRUE(dc.only(op).empty()) << op;
+  const FXColor window6 = vfx::FXApp::of(app)->getStockColor(vfx::FXApp::COLOR_WINDOW).value();
+  const std::vector<vfx_test::RecordingDC::Call> fills = dc.only("fillRectangle");
+  EXPECT_FALSE(fills.empty());
+  for (const vfx_test::RecordingDC::Call& fill : fills) EXPECT_EQ(fill.fg, window6);
+  layout.setWaterImage(nullptr);
 }
 
 }  // namespace
