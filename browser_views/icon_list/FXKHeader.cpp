@@ -126,7 +126,9 @@ FXKHeaderItem* FXKHeader::createItem(const ColumnInfo& info) { return new FXKHea
 
 ColumnInfo* FXKHeader::getColumnInfo(FXint index) const {
   if (index < 0 || index >= getNumItems()) return nullptr;
-  auto* item = fxkcast<FXKHeaderItem>(getItem(index));
+  // The list asks for records of every cell it lays out and compares:
+  // straight from the item list, whose bounds were checked above.
+  auto* item = fxkcast<FXKHeaderItem>(items[index]);
   return item ? item->getColumnInfo() : nullptr;
 }
 

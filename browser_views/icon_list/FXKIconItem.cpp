@@ -33,9 +33,21 @@ FXKIconItem::~FXKIconItem() {
 
 FXKIconList* FXKIconItem::getList() const { return fxkcast<FXKIconList>(getHost()); }
 
+namespace {
+
+bool columnBefore(const FXKIconItem::Cells::value_type& entry, FXint column) { return entry.first < column; }
+
+}  // namespace
+
 FXKIconItem::Cell* FXKIconItem::findCell(FXint column) const {
-  auto it = cells_.find(column);
-  return it == cells_.end() ? nullptr : it->second.get();
+  auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
+  return it == cells_.end() || it->first != column ? nullptr : it->second.get();
+}
+
+std::unique_ptr<FXKIconItem::Cell>& FXKIconItem::cellSlot(FXint column) {
+  auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
+  if (it == cells_.end() || it->first != column) it = cells_.emplace(it, column, nullptr);
+  return it->second;
 }
 
 FX::FXIcon* FXKIconItem::cellIcon(const Cell& cell, std::size_t layer) const {
@@ -79,7 +91,7 @@ void FXKIconItem::makeCell(FXint column) {
     if (list->hasFormattedCells()) flags |= ColumnInfo::FORMATTED;
   }
   const bool rich = (flags & ColumnInfo::FORMATTED) != 0;
-  std::unique_ptr<Cell>& slot = cells_[column];
+  std::unique_ptr<Cell>& slot = cellSlot(column);
   if (slot && slot->text && slot->text->isRichText() == rich) {
     needsLayout();
     return;
