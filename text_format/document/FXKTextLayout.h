@@ -558,8 +558,11 @@ protected:
   /// Turns the highlight off around the focused box and repaints it.
   void unhighlightFocused();
   void endHover();
-  /// Whether the runs were measured again in this pass (no line is reused).
-  bool runsRemeasured_ = true;
+  /// Counts the measurements of all runs; a box records the one it was
+  /// laid out from, and only lines of the current one are reused.
+  unsigned runMeasurement_ = 1;
+  /// The boxes below the root whose lines this pass reused.
+  std::vector<const TextBox*> reusedBoxes_;
 
   // The layout's own steps (text_format/layout/).
   friend class LayoutPass;
@@ -569,6 +572,9 @@ protected:
   void buildBoxRuns(TextBox& box);
   bool buildRuns(int from, int to);
   void measureAllRuns(int first, int end);
+  /// Measures every run again and forgets what came from the old
+  /// measurements (units, run extents, the boxes' content widths).
+  void remeasureRuns();
   bool styleChangeSplitsRun(const TextRun& run, StyleCursor current, StyleCursor next) const;
   int breakLines(int& right, int& minimal, int x, int y, int width, int first, int end, TextBox* box,
                  StyleCursor& cursor);
@@ -588,6 +594,14 @@ protected:
   /// Lays out a child of a block by its kind.
   int layoutChild(int& right, int& minimal, int x, int y, int width, TextBox& child, StyleCursor& cursor);
   void distributePercentHeights(TextBox& column, int free);
+  /// Grows the percentage child `child` of `column` by `dy`, through `row`
+  /// (one of its rows, or null), and moves what follows down.
+  void growPercentChild(TextBox& column, TextBox& child, TextBox* row, int dy);
+  /// The cell of `table` that `placeholder` continues, or null.
+  static TextBox* continuedCell(TextBox& table, const TextBox& placeholder);
+  /// Moves the children of `box` after `after`, and the lines after its
+  /// lines, down by `dy`.
+  void pushDown(TextBox& box, const TextBox& after, int dy);
   void alignChildren(TextBox& box);
   void flowBoxes(TextBox& box);
   void flowColumns(TextBox& div);

@@ -57,6 +57,14 @@ struct TextBox {
   int height = 0;
   /// A cell's content height, set by the table layout.
   int computed = 0;
+  /// The width the table layout last gave the box, and the measurement of
+  /// the runs it was laid out from (whether its lines may be reused).
+  int givenWidth = 0;
+  unsigned runMeasurement = 0;
+  /// How far the alignment passes moved the box (x) and its content (y)
+  /// since the table layout placed it; lines reused with the box keep them.
+  int alignedX = 0;
+  int alignedY = 0;
   FXuchar cellPadding = 0;
   FXuchar spacing = 0;
   FXuchar colspan = 0;

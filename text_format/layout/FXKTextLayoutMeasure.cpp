@@ -120,15 +120,8 @@ int FXKTextLayout::measureRunRange(int& minimal, int& preferred, TextBox* box, i
 // --- Trial layout ------------------------------------------------------------
 
 void FXKTextLayout::measure(int width, int& outWidth, int& outHeight) {
-  if (stateFlags_ & CHANGED) {
-    // Runs of a new document are measured before anything is laid out.
-    charWidthCache_ = lineUnitCache_ = 0;
-    runExtents_.clear();
-    rootBox_.minimumWidth = rootBox_.preferredWidth = 0;
-    measureAllRuns(0, static_cast<int>(runs_.size()));
-    stateFlags_ &= ~CHANGED;
-    runsRemeasured_ = true;
-  }
+  // Runs of a new document are measured before anything is laid out.
+  if (stateFlags_ & CHANGED) remeasureRuns();
   const int savedExtentWidth = extentWidth_, savedExtentHeight = extentHeight_;
   const int savedMinimal = minimalWidth_, savedNatural = naturalWidth_;
   const int savedTextLines = runCounter_, savedLines = secondRunCounter_;

@@ -3,6 +3,8 @@
 // passes that adjust it.
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <vector>
 
 #include "text_format/document/FXKTextLayout.h"
 #include "text_format/document/objects/FXKTextLayoutPrimitive.h"
@@ -42,26 +44,23 @@ void FXKTextLayout::layout(int width, int height, bool reset) {
   }
   tableLines_ = lines_;
   lines_.clear();
-  runsRemeasured_ = (stateFlags_ & CHANGED) || reset;
-  if (runsRemeasured_) {
-    charWidthCache_ = lineUnitCache_ = 0;
-    runExtents_.clear();
-    rootBox_.minimumWidth = rootBox_.preferredWidth = 0;
-    measureAllRuns(0, static_cast<int>(runs_.size()));
-    stateFlags_ &= ~CHANGED;
-  }
+  reusedBoxes_.clear();
+  if ((stateFlags_ & CHANGED) || reset) remeasureRuns();
   rootBox_.h = std::max(height, 0);
   extentWidth_ = 0;
   int minimal = 0;
   StyleCursor cursor = styleRuns_.begin();
   extentHeight_ = layoutBlock(extentWidth_, minimal, 0, 0, std::max(width, 0), std::max(height, 0), rootBox_, cursor);
   rootBox_.flags |= BOX_COLUMN;
-  for (TextBox& table : rootBox_.children)
+  for (TextBox& table : rootBox_.children) {
+    // A table whose lines were reused shared its cells' heights last time.
+    const bool shared = std::find(reusedBoxes_.begin(), reusedBoxes_.end(), &table) != reusedBoxes_.end();
     for (TextBox& row : table.children)
       for (TextBox& cell : row.children) {
-        distributePercentHeights(cell, cell.h - cell.computed);
+        if (!shared) distributePercentHeights(cell, cell.h - cell.computed);
         alignChildren(cell);
       }
+  }
   flowBoxes(rootBox_);
   alignTables(rootBox_);
   growToChildren(rootBox_);
@@ -269,19 +268,42 @@ void FXKTextLayout::shiftLineIndices(TextBox& box, int delta) {
   for (TextBox& child : box.children) shiftLineIndices(child, delta);
 }
 
+void FXKTextLayout::remeasureRuns() {
+  charWidthCache_ = lineUnitCache_ = 0;
+  runExtents_.clear();
+  // Every box's content widths came from the old measurements.
+  everyBox(rootBox_, [](TextBox& box) { box.minimumWidth = box.preferredWidth = 0; });
+  measureAllRuns(0, static_cast<int>(runs_.size()));
+  stateFlags_ &= ~CHANGED;
+  ++runMeasurement_;
+}
+
 bool FXKTextLayout::reuseLines(int& right, int& minimal, int x, int y, int width, TextBox& box, StyleCursor& cursor,
                                int& bottom) {
-  // Only a box laid out at this very width from the same runs: a box that
-  // was narrower than its width may have been held in by it.
-  if (runsRemeasured_ || box.w != width || width >= kUnboundedWidth) return false;
-  if (box.flags & (BOX_WIDTH_PERCENT | BOX_HEIGHT_PERCENT | BOX_HIDDEN)) return false;
+  // Lines of the last pass over the runs as they are measured now.
+  if (box.runMeasurement != runMeasurement_ || width >= kUnboundedWidth) return false;
+  if (box.flags & (BOX_HEIGHT_PERCENT | BOX_HIDDEN)) return false;
   if (box.h == 0 || box.lineEnd <= box.firstLine || box.firstLine < 0) return false;
   if (box.lineEnd > static_cast<int>(tableLines_.size())) return false;
+  // A box as wide as its width; or narrower, when the width it was last
+  // given did not hold it in (it took its content's width then, and takes
+  // it again). A percentage width is a share of the width it is given.
+  const bool percentWidth = box.flags & BOX_WIDTH_PERCENT;
+  const bool sameWidth = box.w == width && (!percentWidth || box.givenWidth == width);
+  const bool roomy = !percentWidth && box.w < width && box.w < box.givenWidth && box.givenWidth < kUnboundedWidth;
+  if (!sameWidth && !roomy) return false;
+  // Rows with a percentage height share the height of the box's parent,
+  // which may have changed.
+  for (const TextBox& row : box.children)
+    if ((row.flags & BOX_ROW) && (row.flags & BOX_HEIGHT_PERCENT)) return false;
   const int delta = static_cast<int>(lines_.size()) - box.firstLine;
   lines_.insert(lines_.end(), tableLines_.begin() + box.firstLine, tableLines_.begin() + box.lineEnd);
   shiftLineIndices(box, delta);
-  // The lines and their runs move with the box.
+  // The lines and their runs move with the box, to where it is placed
+  // before the alignment passes.
   offsetBox(box, x - box.x, y - box.y);
+  box.alignedX = box.alignedY = 0;
+  if (box.parent == &rootBox_) reusedBoxes_.push_back(&box);
   right = std::max(right, saturate(static_cast<long long>(box.x) + box.w));
   minimal = std::max(minimal, box.minimumWidth);
   if (box.runEnd >= 0 && box.runEnd < static_cast<int>(runs_.size())) seekStyle(cursor, runs_[box.runEnd].start);
@@ -297,43 +319,160 @@ void FXKTextLayout::offsetBox(TextBox& box, int dx, int dy) {
 
 // --- Post passes -----------------------------------------------------------------
 
+namespace {
+
+bool takesPercentHeight(const TextBox& box) { return (box.flags & BOX_HEIGHT_PERCENT) && !(box.flags & BOX_HIDDEN); }
+
+/// How a grant to `child` goes to its `rows`: by the rows' height
+/// percentages, each up to its part of the grown child; without
+/// percentages in proportion to the rows' heights (equally when all are 0
+/// high). What a round leaves goes a pixel each to the first rows, and the
+/// rounds go on until the grant is handed out.
+std::vector<long long> rowShares(const TextBox& child, const std::vector<TextBox*>& rows, long long grant) {
+  long long percentages = 0;
+  for (const TextBox* row : rows)
+    if (takesPercentHeight(*row)) percentages += std::max(row->height, 0);
+  std::vector<std::size_t> sharing;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (percentages == 0 || takesPercentHeight(*rows[r])) sharing.push_back(r);
+  std::vector<long long> got(rows.size(), 0), round(rows.size(), 0);
+  const long long count = static_cast<long long>(sharing.size());
+  const long long whole = grant + child.h;
+  long long rest = grant;
+  while (rest > 0 && count > 0) {
+    long long heights = 0;
+    for (std::size_t r : sharing) heights += rows[r]->h + got[r];
+    long long handed = 0;
+    for (std::size_t r : sharing) {
+      const long long height = rows[r]->h + got[r];
+      if (percentages > 0) {
+        const long long q = std::max(rows[r]->height, 0);
+        round[r] = std::min(rest * q / percentages, std::max(0LL, whole * q / percentages - height));
+      } else {
+        round[r] = heights > 0 ? rest * height / heights : rest / count;
+      }
+      handed += round[r];
+    }
+    if (handed == 0) {
+      // Only the one-pixel rests are left, a pixel per row and round: the
+      // same rows get them at once.
+      for (long long k = 0; k < count; ++k) got[sharing[k]] += rest / count + (k < rest % count ? 1 : 0);
+      break;
+    }
+    for (std::size_t r : sharing) got[r] += round[r];
+    rest -= handed;
+    for (long long k = 0; k < count && rest > 0; ++k) ++got[sharing[k]], --rest;
+  }
+  return got;
+}
+
+}  // namespace
+
 void FXKTextLayout::distributePercentHeights(TextBox& column, int free) {
   long long sum = 0;
   for (TextBox& child : column.children)
-    if (child.flags & BOX_HEIGHT_PERCENT) sum += child.height;
+    if (takesPercentHeight(child)) sum += std::max(child.height, 0);
   if (sum <= 0 || free <= 0) return;
   const long long share = sum >= 100 ? free : sum * free / 100;
   long long handed = 0;
   std::vector<long long> grants;
   for (TextBox& child : column.children) {
-    if (!(child.flags & BOX_HEIGHT_PERCENT)) continue;
-    const long long wanted = std::max<long long>(0, static_cast<long long>(child.height) * column.h / 100 - child.h);
-    grants.push_back(std::min(share * child.height / sum, wanted));
+    if (!takesPercentHeight(child)) continue;
+    const long long percentage = std::max(child.height, 0);
+    const long long wanted = std::max<long long>(0, percentage * column.h / 100 - child.h);
+    grants.push_back(std::min(share * percentage / sum, wanted));
     handed += grants.back();
   }
-  // The rest of the share one pixel each to the first children, at once.
+  // The rest of the share one pixel each to the first children.
   for (std::size_t i = 0; i < grants.size() && handed < share; ++i, ++handed) ++grants[i];
   std::size_t next = 0;
-  long long moved = 0;
   for (TextBox& child : column.children) {
-    if (moved) offsetBox(child, 0, saturate(moved));
-    if (!(child.flags & BOX_HEIGHT_PERCENT)) continue;
+    if (!takesPercentHeight(child)) continue;
     const long long grant = grants[next++];
-    child.h = saturate(child.h + grant);
-    moved += grant;
+    if (grant <= 0) continue;
+    std::vector<TextBox*> rows;
+    for (TextBox& row : child.children)
+      if ((row.flags & BOX_ROW) && !(row.flags & BOX_HIDDEN)) rows.push_back(&row);
+    if (rows.empty()) {
+      growPercentChild(column, child, nullptr, saturate(grant));
+      continue;
+    }
+    const std::vector<long long> shares = rowShares(child, rows, grant);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      if (shares[r] > 0) growPercentChild(column, child, rows[r], saturate(shares[r]));
   }
-  column.computed = saturate(column.computed + moved);
+}
+
+void FXKTextLayout::growPercentChild(TextBox& column, TextBox& child, TextBox* row, int dy) {
+  child.h = saturate(static_cast<long long>(child.h) + dy);
+  column.computed = saturate(static_cast<long long>(column.computed) + dy);
+  pushDown(column, child, dy);
+  if (!row) return;
+  row->h = saturate(static_cast<long long>(row->h) + dy);
+  pushDown(child, *row, dy);
+  // The row's cells grow with it (a placeholder's growth goes to the cell
+  // it continues) and share the growth among their own children.
+  std::vector<TextBox*> cells;
+  for (TextBox& cell : row->children) {
+    if (cell.flags & BOX_HIDDEN) continue;
+    TextBox* grown = (cell.flags & BOX_SPAN_PLACEHOLDER) ? continuedCell(child, cell) : &cell;
+    if (grown && (cells.empty() || cells.back() != grown)) cells.push_back(grown);
+  }
+  for (TextBox* cell : cells) {
+    cell->h = saturate(static_cast<long long>(cell->h) + dy);
+    distributePercentHeights(*cell, dy);
+    alignChildren(*cell);
+  }
+}
+
+TextBox* FXKTextLayout::continuedCell(TextBox& table, const TextBox& placeholder) {
+  auto isCell = [&](const TextBox* box) {
+    return box && box->id == placeholder.id && !(box->flags & BOX_SPAN_PLACEHOLDER);
+  };
+  if (isCell(placeholder.parent)) return placeholder.parent;
+  for (TextBox& row : table.children)
+    for (TextBox& cell : row.children)
+      if (isCell(&cell)) return &cell;
+  return nullptr;
+}
+
+void FXKTextLayout::pushDown(TextBox& box, const TextBox& after, int dy) {
+  bool later = false;
+  for (TextBox& child : box.children) {
+    if (later) {
+      moveRect(child, 0, dy);
+      offsetChildren(child, 0, dy);
+    }
+    later = later || &child == &after;
+  }
+  offsetLines(after.lineEnd, box.lineEnd, 0, dy);
 }
 
 void FXKTextLayout::alignChildren(TextBox& box) {
   const FXuint vertical = box.alignment & 0x30;
+  auto moveContent = [&](TextBox& content, int dy) {
+    offsetLines(content.firstLine, content.lineEnd, 0, dy);
+    offsetChildren(content, 0, dy);
+  };
+  auto shiftFor = [&](int difference) { return vertical == 0x10 ? difference / 2 : difference; };
   if ((box.flags & BOX_COLUMN) && !(box.flags & BOX_DIV) && vertical && box.lineEnd > box.firstLine &&
       box.h > box.computed) {
-    const int difference = box.h - box.computed;
-    const int dy = vertical == 0x10 ? difference / 2 : difference;
-    offsetLines(box.firstLine, box.lineEnd, 0, dy);
-    offsetChildren(box, 0, dy);
+    moveContent(box, shiftFor(box.h - box.computed));
     box.computed = box.h;
+  }
+  if ((box.flags & BOX_DIV) && !(box.flags & BOX_COLUMN)) {
+    // Children side by side in a row of the div: the shorter ones move
+    // their content (not their rectangles) to the tallest one's; content
+    // already moved (inside reused lines) moves by the rest.
+    std::map<int, int> tallest;
+    for (const TextBox& child : box.children)
+      if (!(child.flags & BOX_HIDDEN)) tallest[child.y] = std::max(tallest[child.y], child.h);
+    for (TextBox& child : box.children) {
+      if (child.flags & BOX_HIDDEN) continue;
+      const int target = vertical ? shiftFor(tallest[child.y] - child.h) : 0;
+      if (target != child.alignedY) moveContent(child, target - child.alignedY);
+      child.alignedY = target;
+    }
   }
   for (TextBox& child : box.children) alignChildren(child);
 }
@@ -382,7 +521,10 @@ void FXKTextLayout::alignTables(TextBox& box) {
       if (!isTable(child)) continue;
       long long dx = inner - child.w;
       if (horizontal == 2) dx /= 2;
-      if (dx > 0) offsetBox(child, saturate(dx), 0);
+      // A table already moved (inside reused lines) moves by the rest.
+      const int target = saturate(std::max(dx, 0LL));
+      if (target != child.alignedX) offsetBox(child, target - child.alignedX, 0);
+      child.alignedX = target;
     }
   }
   for (TextBox& child : box.children) alignTables(child);

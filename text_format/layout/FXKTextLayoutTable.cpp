@@ -63,6 +63,33 @@ struct Column {
   long long width = 0;
 };
 
+/// The weight of each grid column: the width attributes of the weight row,
+/// the row whose percentage widths add up to most (the first on ties), or
+/// without percentages the row whose other width attributes do; each cell
+/// weighs by the attribute of that row's kind. All 0 without such a row.
+std::vector<long long> columnWeights(const std::vector<TextBox*>& rows, std::size_t columnCount) {
+  std::vector<long long> weights(columnCount, 0);
+  for (const bool percent : {true, false}) {
+    auto weighs = [percent](const TextBox& cell) {
+      return !isPlaceholder(cell) && cell.width > 0 && bool(cell.flags & BOX_WIDTH_PERCENT) == percent;
+    };
+    TextBox* weightRow = nullptr;
+    long long most = 0;
+    for (TextBox* row : rows) {
+      long long sum = 0;
+      for (TextBox* cell : gridCells(*row))
+        if (weighs(*cell)) sum += cell->width;
+      if (sum > most) most = sum, weightRow = row;
+    }
+    if (!weightRow) continue;
+    const std::vector<TextBox*> cells = gridCells(*weightRow);
+    for (std::size_t i = 0; i < cells.size() && i < columnCount; ++i)
+      if (weighs(*cells[i])) weights[i] = cells[i]->width;
+    break;
+  }
+  return weights;
+}
+
 }  // namespace
 
 // --- Span expansion ---------------------------------------------------------------
@@ -117,6 +144,9 @@ void FXKTextLayout::expandSpans(TextBox& box) {
 int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width, TextBox& box,
                                StyleCursor& cursor) {
   if (int reused = 0; reuseLines(right, minimal, x, y, width, box, cursor, reused)) return std::max(y, reused);
+  box.givenWidth = width;
+  box.runMeasurement = runMeasurement_;
+  box.alignedX = box.alignedY = 0;
   box.firstLine = static_cast<int>(lines_.size());
   if (box.flags & BOX_HIDDEN) {
     box.x = box.y = box.w = box.h = 0;
@@ -202,6 +232,24 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
     columns[i].minimal += need % k;
     for (int j = 0; j < k; ++j) columns[i + j].width = std::max(columns[i + j].width, columns[i + j].minimal);
   };
+  // What a spanning cell needs beyond its columns goes to them by the
+  // weights of the weight row; equally where that row weighs none of them.
+  const std::vector<long long> weights = columnWeights(rows, columnCount);
+  auto spreadByWeight = [&](std::size_t i, int k, long long need) {
+    long long total = 0;
+    for (int j = 0; j < k; ++j) total += weights[i + j];
+    if (need <= 0 || total <= 0) return spread(i, k, need);
+    long long handed = 0;
+    for (int j = 0; j < k; ++j) {
+      const long long part = weights[i + j] * need / total;
+      columns[i + j].minimal += part;
+      handed += part;
+    }
+    // What the division leaves, a pixel each to the first weighted columns.
+    for (int j = 0; j < k && handed < need; ++j)
+      if (weights[i + j] > 0) ++columns[i + j].minimal, ++handed;
+    for (int j = 0; j < k; ++j) columns[i + j].width = std::max(columns[i + j].width, columns[i + j].minimal);
+  };
   for (int pass = 0; pass < 2; ++pass) {
     for (TextBox* row : rows) {
       std::vector<TextBox*> cells = gridCells(*row);
@@ -214,7 +262,7 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
           columns[i].minimal = std::max(columns[i].minimal, measured.minimal);
           columns[i].width = std::max(columns[i].width, measured.preferred);
         } else {
-          spread(i, k, measured.minimal - spanGaps(i, k));
+          spreadByWeight(i, k, measured.minimal - spanGaps(i, k));
         }
       }
     }
@@ -463,11 +511,16 @@ int FXKTextLayout::layoutTable(int& right, int& minimal, int x, int y, int width
       fixedSum += records[r].row->h + records[r].extra;
     }
     const long long room = std::max<long long>(0, available - fixedSum);
+    std::vector<long long> shares(records.size(), 0);
+    long long rest = room;
+    for (std::size_t r = 0; r < records.size(); ++r)
+      if (percent[r]) rest -= shares[r] = shareOf(room, *records[r].row);
+    // What the rounding leaves, a pixel each to the first percentage rows.
+    for (std::size_t r = 0; r < records.size() && rest > 0; ++r)
+      if (percent[r]) ++shares[r], --rest;
     for (std::size_t r = 0; r < records.size(); ++r) {
-      if (!percent[r]) continue;
-      const long long share = shareOf(room, *records[r].row);
       const long long have = records[r].row->h + records[r].extra;
-      if (share > have) records[r].extra += share - have;
+      if (percent[r] && shares[r] > have) records[r].extra += shares[r] - have;
     }
   }
   long long moved = 0;

@@ -119,6 +119,33 @@ TEST_F(LayoutPass, SizeQuestions) {
   EXPECT_EQ(layout.getDefaultWidth(), 0);
 }
 
+TEST_F(LayoutPass, TheNaturalWidthIsLaidOutOnceForAText) {
+  parse(u"<table><tr><td>ab</td></tr></table>");
+  EXPECT_EQ(layout.getDefaultWidth(), 14);
+  // A trial now would widen the cell to the widths planted in it; the
+  // second answer needs none.
+  TextBox& cell = layout.getRootBox().children.front().children.front().children.front();
+  cell.minimumWidth = cell.preferredWidth = 300;
+  EXPECT_EQ(layout.getDefaultWidth(), 14);
+  int width = 0, height = 0;
+  layout.measure(FXKTextLayout::kUnboundedWidth, width, height);
+  EXPECT_EQ(width, 300);
+  // A new text is laid out again.
+  parse(u"<table><tr><td>abc</td></tr></table>");
+  EXPECT_EQ(layout.getDefaultWidth(), 21);
+}
+
+TEST_F(LayoutPass, ABoxAfterAStretchIsMeasuredAsItself) {
+  // The hidden table makes the cell measure again in every layout; the
+  // fixed-width div after the stretch "a" keeps its 100 each time.
+  parse(u"<table cellspacing=0><tr><td>a<div width=100px>b</div><table visible=0><tr><td>h</td></tr></table>"
+        u"</td></tr></table>");
+  for (int pass = 0; pass < 3; ++pass) {
+    layout.layout(300, 0, false);
+    EXPECT_EQ(layout.getRootBox().children.front().w, 100) << pass;
+  }
+}
+
 TEST_F(LayoutPass, ATrialLeavesTheRealRecordsAsTheyWere) {
   laidOut(u"Hello world <b>bold</b> and <table><tr><td>cell</td></tr></table>", 60);
   const std::vector<TextLine> lines = layout.getLines();
@@ -214,6 +241,34 @@ TEST_F(BlockLayout, AUniformDivStepsByItsWidestMinimum) {
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[1].first - placed[0].first, 28);
   EXPECT_EQ(placed[2].first - placed[1].first, 28);
+}
+
+TEST_F(BlockLayout, ADivAlignsItsChildrenSideBySide) {
+  struct Case {
+    const char16_t* valign;
+    std::vector<int> bottoms;
+  };
+  // In a 70-pixel cell: "aaaaa" (one line) and "b c" (two) side by side,
+  // "ddddd e f" (three) in a row of its own below them.
+  const Case cases[] = {
+      {u"", {15, 15, 30, 45, 60, 75}},
+      {u" valign=center", {22, 15, 30, 45, 60, 75}},
+      {u" valign=bottom", {30, 15, 30, 45, 60, 75}},
+  };
+  for (const Case& c : cases) {
+    const std::u16string markup = std::u16string(u"<table cellspacing=0><tr><td width=70px><div") + c.valign +
+                                  u"><p>aaaaa</p><p>b<br/>c</p><p>ddddd<br/>e<br/>f</p></div></td></tr></table>";
+    parse(markup.c_str());
+    layout.layout(300, 0, true);
+    std::vector<int> bottoms;
+    for (const TextLine& line : layout.getLines()) bottoms.push_back(line.bottom);
+    EXPECT_EQ(bottoms, c.bottoms) << text_test::spelled(c.valign);
+    // The rectangles stay where the div put them.
+    const TextBox& div = layout.getRootBox().children.front().children.front().children.front().children.front();
+    std::vector<int> tops;
+    for (const TextBox& child : div.children) tops.push_back(child.y);
+    EXPECT_EQ(tops, (std::vector<int>{0, 0, 30})) << text_test::spelled(c.valign);
+  }
 }
 
 TEST_F(BlockLayout, AVerticalDivContinuesInASecondColumn) {
