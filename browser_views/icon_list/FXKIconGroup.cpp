@@ -356,8 +356,11 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
   const std::vector<FXKTerminal*> children = getChildren();
   for (FXKTerminal* child : children) {
     if (child->getParent() != this) continue;
-    auto* element = fxkcast<FXKBrowserViewItem>(child);
-    const bool visible = !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    // Only the styles that skip hidden items ask the model (it locks a list).
+    const auto visible = [&] {
+      auto* element = fxkcast<FXKBrowserViewItem>(child);
+      return !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    };
     switch (style) {
       case VIEW_LIST: {
         if (y > height && y > itemsY) {
@@ -375,7 +378,7 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
       case VIEW_ICONS:
       case VIEW_TILES:
       case VIEW_CATEGORY: {
-        if (!visible) {
+        if (!visible()) {
           child->setGeometry(vfx::fxclamp32(x), vfx::fxclamp32(y), 0, 0);
           child->hide();
           continue;

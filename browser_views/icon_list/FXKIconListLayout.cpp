@@ -129,7 +129,9 @@ void FXKIconList::layoutCells() {
     y += h;
   }
 
-  if (vfx::FXWordLayout* empty = getEmptyText()) empty->layout(std::max(0, getWidth() - 5));
+  // The empty-list text is only drawn while the list is empty.
+  if (vfx::FXWordLayout* empty = getEmptyText())
+    if (isEmpty()) empty->layout(std::max(0, getWidth() - 5));
 }
 
 void FXKIconList::layout() {

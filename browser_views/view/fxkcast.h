@@ -15,14 +15,23 @@
 
 #include "platform/fox/vfx.h"
 
+/// Whether `object` is a `T`: most often it is one exactly, which needs no
+/// walk at all.
+template <class T>
+bool fxkisa(const FX::FXObject* object) {
+  if (!object) return false;
+  const FX::FXMetaClass* meta = object->getMetaClass();
+  return meta == FXMETACLASS(T) || meta->isSubClassOf(FXMETACLASS(T));
+}
+
 template <class T, class From>
 T* fxkcast(From* object) {
-  return object && object->isMemberOf(FXMETACLASS(T)) ? static_cast<T*>(object) : nullptr;
+  return fxkisa<T>(object) ? static_cast<T*>(object) : nullptr;
 }
 
 template <class T, class From>
 const T* fxkcast(const From* object) {
-  return object && object->isMemberOf(FXMETACLASS(T)) ? static_cast<const T*>(object) : nullptr;
+  return fxkisa<T>(object) ? static_cast<const T*>(object) : nullptr;
 }
 
 #endif
