@@ -30,6 +30,10 @@ std::unique_ptr<FX::FXImage> offscreenImage(FX::FXApp* app, const FXRect32& rect
 void FXKIconItem::paint(vfx::FXDrawContext& dc, const FXRect32& rect, FXRegion32& region) {
   FXKIconList* list = getList();
   if (!list || rect.empty()) return;
+  // A repaint may come before the window's layout pass: a cell changed since
+  // (a new text, an icon) is laid out in the item's rectangle first, so that
+  // the paint shows it. The pass re-places the item when its size changes.
+  if (isLayoutPending()) layout();
   const FXint style = list->getViewStyle();
   const bool selected = list->isElementSelected(this);
   FXColor back;

@@ -303,6 +303,9 @@ public:
   bool groupsByItemGroup() override;
   bool usesSingleGroup() override;
   vfx::FXint getGroupKey(FXKBrowserItem* item) override;
+  /// The key of the first group whose first item equals `element` by the
+  /// group column (as that column compares); the largest key + 1 when none.
+  vfx::FXint getGroupKeyOf(FXKIconItem* element);
   FXKBrowserViewGroup* createGroup(vfx::FXint key, FXKBrowserItem* data) override;
   FXKBrowserViewItem* createItemElement(FXKBrowserViewGroup* group, FXKBrowserItem* item) override;
   void updateItemElement(FXKBrowserViewItem* element) override;

@@ -238,26 +238,39 @@ long FXKIconList::onUpdGroupBy(FX::FXObject* sender, FX::FXSelector sel, void*) 
   return 1;
 }
 
-// A new group takes the largest key in use + 1: counting the groups could
-// give a key that an existing group holds once groups were deleted.
-FXint FXKIconList::getGroupKey(FXKBrowserItem* item) {
-  if (!isGrouped() || !item || !isItemShown(item)) return FXKBrowserViewGroup::DEFAULT_KEY;
-  FXKContainerWindow::Walk walk(this);
-  std::unique_ptr<FXKIconItem> probe;
+// The key of the first group (not the default one) whose first item `same`
+// accepts; else a new key. A new group takes the largest key in use + 1:
+// counting the groups could give a key that an existing group holds once
+// groups were deleted.
+template <class Same>
+static FXint groupKeyWhere(FXKIconList* list, Same same) {
+  FXKContainerWindow::Walk walk(list);
   FXint largest = -1;
-  for (FXKTerminal* child : getRoot().getChildren()) {
+  for (FXKTerminal* child : list->getRoot().getChildren()) {
     auto* group = fxkcast<FXKBrowserViewGroup>(child);
     if (!group || group->getKey() == FXKBrowserViewGroup::DEFAULT_KEY) continue;
     largest = std::max(largest, group->getKey());
     if (group->getChildren().empty()) continue;
     auto* first = fxkcast<FXKIconItem>(group->getChildren().front());
-    if (!first) continue;
-    const FXWString text = browser().getTitle(item);
-    const FXWString other = FXKIconItem::getCellText(first, getGroupColumn());
-    if (getGroupColumn() == ColumnInfo::COLUMN_NAME ? text.caseCompare(other, U_FOLD_CASE_DEFAULT) == 0 : false)
-      return group->getKey();
+    if (first && same(first)) return group->getKey();
   }
   return largest < FXKBrowserViewGroup::DEFAULT_KEY - 1 ? largest + 1 : 0;
+}
+
+FXint FXKIconList::getGroupKey(FXKBrowserItem* item) {
+  if (!isGrouped() || !item || !isItemShown(item)) return FXKBrowserViewGroup::DEFAULT_KEY;
+  // A shown item compares by its cells; one not shown yet has none, and
+  // only its title can be compared, with the name column.
+  if (auto* element = dynamic_cast<FXKIconItem*>(findElement(item))) return getGroupKeyOf(element);
+  const bool byName = getGroupColumn() == ColumnInfo::COLUMN_NAME;
+  const FXWString title = byName ? browser().getTitle(item) : FXWString();
+  return groupKeyWhere(this, [&](FXKIconItem* first) {
+    return byName && title.caseCompare(FXKIconItem::getCellText(first, getGroupColumn()), U_FOLD_CASE_DEFAULT) == 0;
+  });
+}
+
+FXint FXKIconList::getGroupKeyOf(FXKIconItem* element) {
+  return groupKeyWhere(this, [&](FXKIconItem* first) { return compareItems(first, element, getGroupColumn()) == 0; });
 }
 
 // --- Groups and items from the model --------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "browser_views/icon_list/FXKSimpleList.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -90,7 +91,11 @@ vfx::FXuval FXKSimpleList::rowNumber(const FXKIconItem* row) {
 
 void FXKSimpleList::refresh(FXuint flags) {
   FXKIconList::refresh(flags & ~(FXKBrowser::REFRESH_ITEMS | FXKBrowser::REFRESH_SELECTABLE | FXKBrowser::REFRESH_OUTER));
-  if ((flags & (FXKBrowser::REFRESH_ITEMS | FXKBrowser::REFRESH_SELECTABLE)) && isGrouped()) regroup();
+  if (!(flags & (FXKBrowser::REFRESH_ITEMS | FXKBrowser::REFRESH_SELECTABLE))) return;
+  // Groups made for another column, or when grouping has ended, give their
+  // rows back first: they are then distributed afresh.
+  if (!madeGroups_.empty() && (!isGrouped() || getGroupColumn() != madeFor_)) ungroup();
+  if (isGrouped()) regroup();
 }
 
 void FXKSimpleList::regroup() {
@@ -100,18 +105,42 @@ void FXKSimpleList::regroup() {
   for (FXKTerminal* t : rows) {
     auto* row = dynamic_cast<FXKIconItem*>(t);
     if (!row || !row->getItem()) continue;
-    const FXint key = getGroupKey(row->getItem());
+    const FXint key = getGroupKeyOf(row);
     if (key == DEFAULT_GROUP) continue;
     FXKBrowserViewGroup* group = findGroupByKey(key);
     if (!group) {
       group = createGroup(key, row->getItem());
+      if (!group) continue;
       if (auto* icon = dynamic_cast<FXKIconGroup*>(group)) {
         icon->setText(FXKIconItem::getCellText(row, getGroupColumn()));
         icon->setIcon(row->getColumnIcon(getGroupColumn()));
       }
-      if (group && id()) group->create();
+      if (id()) group->create();
+      madeGroups_.insert(key);
+      madeFor_ = getGroupColumn();
     }
-    if (group) row->reparent(group);
+    row->reparent(group);
   }
+  recalc();
+}
+
+void FXKSimpleList::ungroup() {
+  FXKBrowserViewGroup* pool = findGroupByKey(DEFAULT_GROUP);
+  if (!pool) pool = getOrAddGroup(DEFAULT_GROUP, FXWString());
+  for (FXint key : madeGroups_) {
+    FXKBrowserViewGroup* group = findGroupByKey(key);
+    if (!group || group == pool) continue;
+    const std::vector<FXKTerminal*> rows = group->getChildren();
+    for (FXKTerminal* row : rows) row->reparent(pool);
+    FXKTerminal::deleteElement(group);
+  }
+  madeGroups_.clear();
+  madeFor_ = NO_GROUP_COLUMN;
+  // The rows stand in the order they were added, as before the grouping.
+  std::vector<FXKTerminal*> order = pool->getChildren();
+  std::stable_sort(order.begin(), order.end(), [](FXKTerminal* a, FXKTerminal* b) {
+    return rowNumber(dynamic_cast<FXKIconItem*>(a)) < rowNumber(dynamic_cast<FXKIconItem*>(b));
+  });
+  pool->setChildOrder(order);
   recalc();
 }

@@ -14,6 +14,8 @@
 #ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKSIMPLELIST_H
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKSIMPLELIST_H
 
+#include <set>
+
 #include "browser_views/icon_list/FXKIconItem.h"
 #include "browser_views/icon_list/FXKIconList.h"
 
@@ -49,7 +51,9 @@ public:
   static vfx::FXuval rowNumber(const FXKIconItem* row);
 
   /// Rows are never rebuilt from a walk of the model: refreshing keeps them
-  /// and, when the list is grouped, regroups the default group's rows.
+  /// and, when the list is grouped, regroups the default group's rows. The
+  /// groups made so give their rows back to the default group when the
+  /// list is grouped by another column or no longer grouped.
   void refresh(vfx::FXuint flags) override;
 
 protected:
@@ -57,9 +61,12 @@ protected:
 
 private:
   void regroup();
+  void ungroup();
 
   vfx::FXint nextColumn_ = 0;
   vfx::FXint lastRow_ = 0;
+  std::set<vfx::FXint> madeGroups_;          /// keys of the groups regrouping made
+  vfx::FXint madeFor_ = NO_GROUP_COLUMN;      /// the column they were made for
 };
 
 #endif

@@ -56,9 +56,11 @@ FXDrawContext::FXDrawContext(FX::FXDC& target)
   FX::FXDC::setFunction(target.getFunction());
   // Over another context of the layer the clip keeps its shape, not only
   // its bounds.
+  // (This context's device coordinates are the wrapped one's own.)
   if (auto* context = dynamic_cast<FXDrawContext*>(&target)) {
     nested_ = context;
-    clip_ = context->getClipRegion() * FXRegion32(bounds_);
+    clip_ = context->getClipRegion();
+    bounds_ = clip_.bounds();
   }
   clip = clip_.bounds().toFX();
 }

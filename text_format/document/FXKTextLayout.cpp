@@ -53,6 +53,7 @@ FX::FXApp* FXKTextLayout::getApp() const { return owner_ ? owner_->getApp() : nu
 
 void FXKTextLayout::create() {
   stateFlags_ |= CREATED;
+  if (waterImage_) waterImage_->create();
   for (auto& entry : objects_) entry.second->createResources();
   for (auto& entry : imageCache_) entry.second->create();
 }

@@ -8,7 +8,7 @@
 
 #include "browser_views/icon_list/FXKChooseDetailsDialog.h"
 #include "browser_views/icon_list/FXKSimpleList.h"
-#include "tests/browser_views/model/browser_test_kit.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 
 namespace {
 
@@ -17,13 +17,7 @@ using browser_test::RecordingTarget;
 using velmora_test::app;
 
 ColumnInfo column(vfx::FXint number, const char* title, vfx::FXuint flags = 0) {
-  ColumnInfo c;
-  c.column = number;
-  c.title = title;
-  c.id = title;
-  c.flags = flags;
-  c.width = 60;
-  return c;
+  return icon_list_test::makeColumn(number, title, flags, 60);
 }
 
 class ChooseDetails : public testing::Test {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser_views/icon_list/FXKHeader.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 #include "tests/platform/fox/fox_test_input.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -21,13 +22,7 @@ using vfx_test::RecordingTarget;
 constexpr FXSelector LIST_MESSAGE = 70;
 
 ColumnInfo column(vfx::FXint number, const char* title, vfx::FXuint flags = 0, vfx::FXint width = 80) {
-  ColumnInfo c;
-  c.column = number;
-  c.title = title;
-  c.id = vfx::FXWString((std::string("col") + std::to_string(number)).c_str());
-  c.flags = flags;
-  c.width = width;
-  return c;
+  return icon_list_test::makeColumn(number, title, flags, width, ("col" + std::to_string(number)).c_str());
 }
 
 class Header : public testing::Test {

@@ -50,25 +50,20 @@ struct SteppingClock {
   std::shared_ptr<long> reads;
 };
 
-class IconGroups : public testing::Test {
+class IconGroups : public icon_list_test::ListWindowTest<ListModel, CountingList> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"a", "b", "c", "d"};
     model->groups = {{"a", "docs"}, {"b", "docs"}, {"c", "tools"}, {"d", "tools"}};
     model->titles = {{"docs", "Documents"}, {"tools", "Tools"}};
   }
   void TearDown() override {
     app().getTheme().setStyle(0);
-    if (main && main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
+    ListWindowTest::TearDown();
   }
   void makeList(FXint style, vfx::FXuint options, bool create = true) {
-    main = new FX::FXMainWindow(&app(), "groups", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 420, 320);
-    list = new CountingList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | options);
+    openWindow("groups", 420, 320, options);
     list->setOptionBits(list->getOptionBits() | FXKIconList::OPTION_BYITEMGROUP);
     list->addViewStyle(style);
     if (create) {
@@ -82,10 +77,6 @@ protected:
     }
   }
   FXKIconGroup* group(std::size_t i) { return groupsOf(list).at(i); }
-
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  CountingList* list = nullptr;
 };
 
 TEST_F(IconGroups, StatesTakeOneBitEach) {

@@ -1,6 +1,8 @@
 // Icon items: cells and their providers, heights, the check column's frames.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 
 namespace {
@@ -12,29 +14,17 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class IconItems : public testing::Test {
+class IconItems : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"a", "b"};
-    main = new FX::FXMainWindow(&app(), "items", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    openWindow("items", 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
     list->addViewStyle(VIEW_DETAILS);
     main->create();
     list->refresh(FXKBrowser::REFRESH_ALL);
     list->layout();
   }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
-  }
-
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(IconItems, SwitchingToRichTextReplacesTheProviderAndItsText) {
@@ -89,6 +79,41 @@ TEST_F(IconItems, AnItemWithoutANameCellHasNoHeight) {
   bare->setCellIcon(0, 0, &icon, 7);  // no such size
   EXPECT_EQ(bare->findCell(0)->icons[0][0], nullptr);
   FXKTerminal::deleteElement(bare);
+}
+
+// Icons the model answers badly: none, one of 0 x 0 (which the toolkit
+// makes one pixel), one far larger than a cell. Each style lays the item out
+// and paints it (a large icon is clipped to the item, and may leave its text
+// no room); an icon only ever adds room, and the tiny one leaves the text be.
+TEST_F(IconItems, MissingTinyAndOversizedIconsInEachStyle) {
+  FX::FXIcon tiny(&app(), nullptr, 0, 0, 0);
+  FX::FXIcon huge(&app(), nullptr, 0, 400, 400);
+  tiny.create();
+  huge.create();
+  main->show(vfx::PLACEMENT_DEFAULT);
+  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+    list->addViewStyle(style);
+    list->setViewStyle(style, false);
+    const auto showWith = [&](FX::FXIcon* icon) {
+      if (icon)
+        model->icons["a"] = icon;
+      else
+        model->icons.erase("a");
+      list->refresh(FXKBrowser::REFRESH_ALL);
+      list->layout();
+      vfx_test::settle(app(), 10);
+      FXKIconItem* item = itemOf(list, "a");
+      return std::make_pair(item->getDefaultHeight(list->getCellWidth()), item->findCell(0)->textRect);
+    };
+    const auto without = showWith(nullptr);
+    for (FX::FXIcon* icon : {&tiny, &huge}) {
+      const auto with = showWith(icon);
+      EXPECT_GE(with.first, without.first) << style;
+      if (icon == &tiny) EXPECT_EQ(with.second.w, without.second.w) << style;
+    }
+  }
+  model->icons.clear();
+  list->refresh(FXKBrowser::REFRESH_ALL);
 }
 
 TEST_F(IconItems, CheckFramesFollowTheModel) {

@@ -18,11 +18,10 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class CategoryPanel : public testing::Test {
+class CategoryPanel : public icon_list_test::ListWindowTest<ListModel, GroupingList> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"agent", "linux", "off"};
     model->titles = {{"agent", "<b>Bootable agent</b></br>Starts the agent from this medium"},
                      {"linux", "<b>Linux</b></br>Boots the kernel with its command line"},
@@ -33,8 +32,7 @@ protected:
     highlight.reset(vfx::FXPNGImage::decode(&app(), categoryhighlight_res.data, categoryhighlight_res.size,
                                             FX::IMAGE_KEEP));
     ASSERT_TRUE(highlight);
-    main = new FX::FXMainWindow(&app(), "menu", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 500, 360);
-    list = new GroupingList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("menu", 500, 360);
     list->setOptionBits(list->getOptionBits() | FXKIconList::OPTION_BYITEMGROUP);
     list->setFormattedCells(true);
     ViewStyleInfo info = list->getViewStyleInfo(VIEW_CATEGORY);
@@ -50,17 +48,8 @@ protected:
     for (FXKIconGroup* group : groupsOf(list)) group->setFont(captionFont);
     vfx_test::settle(app());
   }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
-  }
 
-  Processor::RefPtr<ListModel> model;
   std::unique_ptr<FX::FXImage> highlight;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   FX::FXFont* captionFont = nullptr;
 };
 

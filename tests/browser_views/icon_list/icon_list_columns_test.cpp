@@ -18,16 +18,13 @@ using vfx::FXint;
 
 constexpr FXint kCount = 8;  // a numeric, groupable column
 
-class Columns : public testing::Test {
+class Columns : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"b", "a", "c"};
     model->titles = {{"a", "apple"}, {"b", "Banana"}, {"c", "cherry"}};
-    main = new FX::FXMainWindow(&app(), "columns", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 400, 300);
-    list = new FXKIconList(main, model.get(),
-                           vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    openWindow("columns", 400, 300, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
     list->addViewStyle(VIEW_DETAILS);
     main->create();
     list->refresh(FXKBrowser::REFRESH_ALL);
@@ -35,12 +32,6 @@ protected:
     header = list->getHeader();
     header->getColumnInfo(header->findItemByColumn(kCount))->flags |=
         ColumnInfo::NUMERIC | ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE;
-  }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
   }
   std::vector<std::string> order() const {
     std::vector<std::string> out;
@@ -59,9 +50,6 @@ protected:
     return header->getArrowDir(header->findItemByColumn(column));
   }
 
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   FXKHeader* header = nullptr;
 };
 

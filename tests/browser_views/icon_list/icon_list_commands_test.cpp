@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconList.h"
-#include "tests/browser_views/model/browser_test_kit.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 
 namespace {
 
@@ -24,22 +24,14 @@ public:
   bool canSelect(FXKBrowserItem* item) override { return pathOf(item) != "b"; }
 };
 
-class IconListCommands : public testing::Test {
+class IconListCommands : public icon_list_test::ListWindowTest<PickyModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<PickyModel>();
+    ListWindowTest::SetUp();
     model->children[""] = {"a", "b", "c"};
-    main = new FX::FXMainWindow(&app(), "commands", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("commands", 300, 200);
     main->create();
     list->refresh(FXKBrowser::REFRESH_ITEMS);
-    drainChores();
-  }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
     drainChores();
   }
   std::vector<std::string> listed(vfx::FXint n) const {
@@ -53,9 +45,6 @@ protected:
   long command(vfx::FXuint id) { return list->handle(list, FXSEL(vfx::SEL_COMMAND, id), nullptr); }
   long update(vfx::FXuint id) { return list->handle(list, FXSEL(vfx::SEL_UPDATE, id), nullptr); }
 
-  Processor::RefPtr<PickyModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(IconListCommands, SelectAllAndNoneWorkOnTheActiveList) {

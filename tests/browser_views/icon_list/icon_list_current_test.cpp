@@ -20,19 +20,17 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class CurrentElement : public testing::Test {
+class CurrentElement : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"short", "long", "other"};
     model->titles = {{"short", "Notes"},
                      {"long", "A name far too long for two lines of an icon cell, so it is cut"},
                      {"other", "Another rather long name that needs three lines or more"}};
     icon = vfx::fxloadbuiltinicon(&app(), vfx::FXBuiltinPictureId::Info);
     for (const auto& p : model->paths) model->icons[p] = icon;
-    main = new FX::FXMainWindow(&app(), "current", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 420, 300);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("current", 420, 300);
     for (FXint s : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES}) list->addViewStyle(s);
     list->setViewStyle(VIEW_ICONS, false);
     main->create();
@@ -42,11 +40,8 @@ protected:
     list->layout();
   }
   void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
+    ListWindowTest::TearDown();
     app().freeImageStub(icon);
-    drainChores();
   }
   // The model's choice, as a click or a key makes it: current and selected.
   void choose(const char* path) {
@@ -70,10 +65,7 @@ protected:
     return list->handle(model.get(), FXSEL(type, FXKDocument::ID_VIEW), &item);
   }
 
-  Processor::RefPtr<ListModel> model;
   FX::FXIcon* icon = nullptr;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(CurrentElement, TheChosenItemGrowsAndTheOldOneShrinks) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconList.h"
-#include "tests/browser_views/model/browser_test_kit.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 
 namespace {
 
@@ -41,26 +41,18 @@ public:
   std::vector<vfx::FXuint> asked, ran;
 };
 
-class IconListKeys : public testing::Test {
+class IconListKeys : public icon_list_test::ListWindowTest<KeyModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<KeyModel>();
+    ListWindowTest::SetUp();
     model->children[""] = {"a", "b", "c", "d"};
-    main = new FX::FXMainWindow(&app(), "keys", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("keys", 300, 200);
     target.defaultAnswer = 0;
     list->setTarget(&target);
     list->setSelector(20072);
     list->addViewStyle(VIEW_DETAILS);
     main->create();
     list->refresh(FXKBrowser::REFRESH_ITEMS);
-    drainChores();
-  }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
     drainChores();
   }
   long press(vfx::FXuint key, vfx::FXuint state = 0) {
@@ -92,9 +84,6 @@ protected:
     drainChores();
   }
 
-  Processor::RefPtr<KeyModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   RecordingTarget target;
 };
 

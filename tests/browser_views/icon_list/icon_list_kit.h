@@ -1,8 +1,10 @@
-// What the icon list's layout and painting tests share: a model whose
-// items have titles, icons, groups, visibility and check states set by the
-// test, and a window that shows one list.
+// What the icon list's tests share: a model whose items have titles, icons,
+// groups, visibility and check states set by the test, a fixture whose
+// window shows one list, column records, and lookups of groups and items.
 #ifndef TESTS_BROWSER_VIEWS_ICON_LIST_ICON_LIST_KIT_H
 #define TESTS_BROWSER_VIEWS_ICON_LIST_ICON_LIST_KIT_H
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -99,6 +101,54 @@ public:
     return path.empty() ? FXKBrowserViewGroup::DEFAULT_KEY : static_cast<vfx::FXint>(path[0]);
   }
 };
+
+/// A test whose window shows one list of type `List` over a model of type
+/// `Model`. SetUp makes the model; the test (or its fixture's SetUp) fills
+/// it and opens the window; the window, the list and the model go after
+/// each test, and the chores they left are run.
+template <class Model, class List = FXKIconList>
+class ListWindowTest : public testing::Test {
+protected:
+  void SetUp() override {
+    browser_test::drainChores();
+    model = browser_test::makeModel<Model>();
+  }
+  void TearDown() override {
+    closeWindow();
+    model.reset();
+    browser_test::drainChores();
+  }
+  /// A borderless window of `width` x `height` at the screen's corner, the
+  /// list (of type `Shown`) filling it with `options`; neither created yet.
+  template <class Shown = List>
+  void openWindow(const char* title, vfx::FXint width, vfx::FXint height, vfx::FXuint options = 0) {
+    main = new FX::FXMainWindow(&velmora_test::app(), title, nullptr, nullptr, vfx::DECOR_NONE, 0, 0, width, height);
+    list = new Shown(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | options);
+  }
+  /// Destroys the window with the list, when there is one.
+  void closeWindow() {
+    if (main && main->id()) velmora_test::app().destroyWindow(main);
+    delete main;
+    main = nullptr;
+    list = nullptr;
+  }
+
+  Processor::RefPtr<Model> model;
+  FX::FXMainWindow* main = nullptr;
+  List* list = nullptr;
+};
+
+/// A column record: `title` also its ID unless `id` is given.
+inline ColumnInfo makeColumn(vfx::FXint number, const char* title, vfx::FXuint flags = 0, vfx::FXint width = -1,
+                             const char* id = nullptr) {
+  ColumnInfo c;
+  c.column = number;
+  c.title = title;
+  c.id = id ? id : title;
+  c.flags = flags;
+  c.width = width;
+  return c;
+}
 
 /// The groups of a list, in order.
 inline std::vector<FXKIconGroup*> groupsOf(FXKIconList* list) {

@@ -2,7 +2,13 @@
 // narrow windows, very long lists and what one changed item costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "tests/browser_views/icon_list/icon_list_kit.h"
+#include "tests/platform/fox/fox_test_focus.h"
 #include "tests/platform/fox/fox_test_window.h"
 
 namespace {
@@ -16,21 +22,12 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class ListLayout : public testing::Test {
+class ListLayout : public icon_list_test::ListWindowTest<ListModel> {
 protected:
-  void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
-  }
-  void TearDown() override {
-    if (main && main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
-  }
-  void makeList(FXint style, FXint width, FXint height, vfx::FXuint options = 0) {
-    main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, width, height);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | options);
+  template <class Shown = FXKIconList>
+  void makeList(FXint style, FXint width, FXint height, vfx::FXuint options = 0, vfx::FXuint optionBits = 0) {
+    openWindow<Shown>("layout", width, height, options);
+    list->setOptionBits(list->getOptionBits() | optionBits);
     list->addViewStyle(style);
     main->create();
     main->show(vfx::PLACEMENT_DEFAULT);
@@ -43,15 +40,18 @@ protected:
     vfx_test::settle(app());
     list->layout();
   }
+  // What the list shows once its window has settled; the window goes.
+  vfx_test::WindowPicture takePicture() {
+    vfx_test::settleQueue(app());
+    vfx_test::WindowPicture picture = vfx_test::grabPicture(list);
+    closeWindow();
+    return picture;
+  }
   std::vector<FXint> widths() const {
     std::vector<FXint> out;
     for (FXint i = 0; i < list->getHeader()->getNumItems(); ++i) out.push_back(list->getHeader()->getItemSize(i));
     return out;
   }
-
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(ListLayout, AnEmptyDetailsListShowsItsHeaderAndTheEmptyText) {
@@ -122,9 +122,7 @@ TEST_F(ListLayout, NarrowWindowsGiveOneCellPerRow) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_GT(items[1]->getY(), items[0]->getY()) << style;
     EXPECT_EQ(items[1]->getX(), items[0]->getX()) << style;
-    app().destroyWindow(main);
-    delete main;
-    main = nullptr;
+    closeWindow();
   }
 }
 
@@ -132,8 +130,7 @@ TEST_F(ListLayout, NarrowWindowsGiveOneCellPerRow) {
 // remainder lies inside the group.
 TEST_F(ListLayout, CategoryRowsWithARemainderStayInTheirGroup) {
   model->paths = {"a", "b", "c", "d", "e"};
-  main = new FX::FXMainWindow(&app(), "layout", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 700, 400);
-  list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+  openWindow("layout", 700, 400);
   ViewStyleInfo info = list->getViewStyleInfo(VIEW_CATEGORY);
   info.cellsPerRow = 2;
   list->setViewStyleInfo(VIEW_CATEGORY, info);
@@ -166,6 +163,83 @@ TEST_F(ListLayout, AHundredThousandItemsLayOutToTheEnd) {
   EXPECT_GE(corner.y, 0);
   EXPECT_LE(corner.y + row, list->getViewportHeight());
   vfx::fxsavewindowpng(main, icon_list_test::shotPath("long-end"));
+}
+
+// Groups keyed by the number in their group item's path.
+class NumberedGroups : public FXKIconList {
+public:
+  using FXKIconList::FXKIconList;
+  FXint getGroupKey(FXKBrowserItem* item) override {
+    const std::string path = ListModel::pathOf(item ? item->getGroupItem() : nullptr);
+    return path.empty() ? FXKBrowserViewGroup::DEFAULT_KEY : std::stoi(path.substr(1));
+  }
+};
+
+// The same far down a list of ten thousand groups (of one item each: the
+// list looks a group up by its key among all of them).
+TEST_F(ListLayout, TenThousandGroupsLayOutToTheEnd) {
+  for (int i = 0; i < 10000; ++i) {
+    const std::string path = "i" + std::to_string(i);
+    model->paths.push_back(path);
+    model->groups[path] = "g" + std::to_string(i);
+  }
+  makeList<NumberedGroups>(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS | FXKIconList::ICONLIST_UNSORTED,
+                           FXKIconList::OPTION_BYITEMGROUP);
+  const std::vector<FXKIconGroup*> groups = groupsOf(list);
+  ASSERT_EQ(groups.size(), 10000u);
+  for (std::size_t i = 1; i < groups.size(); ++i)
+    ASSERT_EQ(groups[i]->getY(), groups[i - 1]->getY() + groups[i - 1]->getHeight()) << i;
+  EXPECT_GT(groups.back()->getY(), 10000 * list->getCellHeight());   // far past 16 bits
+  EXPECT_EQ(list->getContentHeight(), groups.back()->getY() + groups.back()->getHeight());
+  FXKIconItem* last = itemsOf(list).back();
+  list->ensureVisible(last);
+  vfx_test::settle(app());
+  vfx::FXPoint32 corner{0, 0};
+  last->toWindow(corner);
+  EXPECT_GE(corner.y, 0);
+  EXPECT_LE(corner.y + last->getHeight(), list->getViewportHeight());
+}
+
+// Cells per row below 0 count as 0; a column width of -1 is automatic and
+// any other negative width counts as 0, as does a negative minimum.
+TEST_F(ListLayout, NegativeCountsAndWidthsCountAsNothing) {
+  model->paths = {"a", "b", "c"};
+  const auto categoryPlaces = [this](FXint perRow) {
+    makeList(VIEW_CATEGORY, 500, 300);
+    ViewStyleInfo info = list->getViewStyleInfo(VIEW_CATEGORY);
+    info.cellsPerRow = perRow;
+    list->setViewStyleInfo(VIEW_CATEGORY, info);
+    list->recalc();
+    list->layout();
+    std::vector<vfx::FXRect32> places;
+    for (FXKIconItem* item : itemsOf(list))
+      places.emplace_back(item->getX(), item->getY(), item->getWidth(), item->getHeight());
+    places.emplace_back(0, 0, list->getCellWidth(), list->getCellHeight());
+    takePicture();
+    return places;
+  };
+  EXPECT_EQ(categoryPlaces(-3), categoryPlaces(0));
+
+  makeList(VIEW_DETAILS, 400, 200);
+  FXKHeader* header = list->getHeader();
+  struct Case {
+    FXint width, minWidth;
+    bool automatic;
+  } cases[] = {{-1, -1, true}, {-5, -1, false}, {40, -7, false}, {-1, -9, false}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    ColumnInfo info = icon_list_test::makeColumn(static_cast<FXint>(i) + 1, "Column", ColumnInfo::STRETCH, cases[i].width);
+    info.minWidth = cases[i].minWidth;
+    header->appendColumn(info);
+  }
+  list->setColumnsNeedSizing(true);
+  list->recalc();
+  list->layout();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const FXint w = list->getColumnWidth(static_cast<FXint>(i) + 1);
+    EXPECT_GE(w, 0) << i;
+    if (cases[i].automatic) EXPECT_GE(w, header->getItemNaturalWidth(static_cast<FXint>(i))) << i;
+    if (cases[i].width == -5) EXPECT_EQ(header->getItemSize(static_cast<FXint>(i)), 0) << i;
+  }
 }
 
 // A changed title lays out that item's cell again and no other.
@@ -228,6 +302,137 @@ TEST_F(ListLayout, AGroupLayoutRequestReachesEveryItemEachTime) {
   EXPECT_FALSE(moved->isLayoutPending());
   moved->reparent(group);
   EXPECT_TRUE(moved->isLayoutPending());
+}
+
+}  // namespace
+
+namespace {
+
+// A text changed after the list was laid out and painted shows on the next
+// paint, whether the model's notice or the cell itself changed it, also when
+// that paint comes before the window's layout pass: the changed cell is laid
+// out before it is painted. Once the pass has run the list looks as one made
+// with that text.
+TEST_F(ListLayout, ACellTextChangedAfterLayoutShowsOnTheNextPaint) {
+  model->paths = {"a", "b", "c"};
+  // What a list shows after `change`, and whether its first paint after it,
+  // before the layout pass, drew the item's new text.
+  struct Seen {
+    vfx_test::WindowPicture picture;
+    bool textBeforeTheLayoutPass = false;
+  };
+  const auto show = [this](FXint style, const std::function<void()>& change) {
+    makeList(style, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    if (style == VIEW_DETAILS) {
+      list->getHeader()->setItemSize(0, 200);
+      list->handle(list->getHeader(), FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+    }
+    list->layout();
+    vfx_test::settle(app());
+    Seen seen;
+    change();
+    app().repaint();   // the repaints waiting, and no layout pass yet
+    FXKIconItem* item = itemOf(list, "b");
+    const vfx::FXRect32 text = item->findCell(0)->textRect;
+    vfx::FXPoint32 at{text.x, text.y};
+    item->toWindow(at);
+    const vfx_test::WindowPicture early = vfx_test::grabPicture(list);
+    for (FXint y = at.y; y < at.y + text.h && y < early.height; ++y)
+      for (FXint x = std::max(0, at.x); x < at.x + text.w && x < early.width; ++x)
+        if (early.at(x, y) != (list->getBackColor() & 0x00ffffffu)) seen.textBeforeTheLayoutPass = true;
+    vfx_test::settleQueue(app());
+    seen.picture = vfx_test::grabPicture(list);
+    closeWindow();
+    return seen;
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> change;
+  } cases[] = {
+      {"the model's notice",
+       [this] {
+         model->titles["b"] = "A changed title";
+         list->handle(model.get(), FXSEL(vfx::SEL_VERIFY, 60), itemOf(list, "b")->getItem());
+       }},
+      {"the cell", [this] { itemOf(list, "b")->setCellText(0, vfx::FXWString("A changed title")); }},
+  };
+  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS}) {
+    for (const Case& c : cases) {
+      model->titles.erase("b");
+      const Seen changed = show(style, c.change);
+      model->titles["b"] = "A changed title";
+      const Seen fresh = show(style, [] {});
+      ASSERT_TRUE(changed.picture.grabbed && fresh.picture.grabbed);
+      EXPECT_TRUE(changed.textBeforeTheLayoutPass) << "style " << style << ", " << c.how;
+      EXPECT_TRUE(changed.picture.pixels == fresh.picture.pixels) << "style " << style << ", " << c.how;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A model that changes under the list: its title of one item changes
+// another item and tells the list so; asked during a paint whether an item
+// may be selected, it removes another one.
+class MeddlingModel : public ListModel {
+public:
+  using ListModel::ListModel;
+  FXKIconList* list = nullptr;
+  bool retitle = false, remove = false;
+  vfx::FXWString getTitle(FXKBrowserItem* item) override {
+    if (retitle && pathOf(item) == "a") {
+      retitle = false;
+      titles["b"] = "B, changed meanwhile";
+      browser_test::PathItem b("b");
+      list->handle(this, FXSEL(vfx::SEL_VERIFY, 60), &b);
+    }
+    return ListModel::getTitle(item);
+  }
+  bool canSelect(FXKBrowserItem* item) override {
+    if (remove && pathOf(item) == "a") {
+      remove = false;
+      paths.erase(std::remove(paths.begin(), paths.end(), "c"), paths.end());
+      browser_test::PathItem c("c");
+      list->handle(this, FXSEL(vfx::SEL_DELETED, FXKDocument::ID_VIEW), &c);
+    }
+    return ListModel::canSelect(item);
+  }
+};
+
+class ChangingModel : public ListLayout {
+protected:
+  void SetUp() override {
+    ListLayout::SetUp();
+    meddling = makeModel<MeddlingModel>();
+    model = meddling;
+    model->paths = {"a", "b", "c"};
+  }
+  Processor::RefPtr<MeddlingModel> meddling;
+};
+
+// Nothing is used after it went, and the next paint shows what a list of
+// the changed model shows.
+TEST_F(ChangingModel, ATitleThatChangesAnotherItemAndARemovalDuringAPaint) {
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  meddling->list = list;
+  meddling->retitle = true;
+  list->refresh(FXKBrowser::REFRESH_ALL);
+  list->layout();
+  EXPECT_EQ(FXKIconItem::getCellText(itemOf(list, "b"), 0).toUTF8(), "B, changed meanwhile");
+  meddling->remove = true;
+  list->update();
+  vfx_test::settleQueue(app());
+  EXPECT_FALSE(meddling->remove);   // it was asked during the paint
+  EXPECT_EQ(itemOf(list, "c"), nullptr);
+  list->update();
+  const vfx_test::WindowPicture changed = takePicture();
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  meddling->list = list;
+  const vfx_test::WindowPicture fresh = takePicture();
+  ASSERT_TRUE(changed.grabbed && fresh.grabbed);
+  EXPECT_TRUE(changed.pixels == fresh.pixels);
 }
 
 }  // namespace

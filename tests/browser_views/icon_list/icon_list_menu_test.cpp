@@ -9,6 +9,7 @@
 #include "browser_views/icon_list/FXKIconListMenu.h"
 #include "browser_views/icon_list/FXKIconListPictures.h"
 #include "browser_views/icon_list/ViewStyle.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
@@ -16,14 +17,7 @@ namespace {
 using velmora_test::app;
 namespace menu = IconListMenu;
 
-ColumnInfo column(vfx::FXint number, const char* title, vfx::FXuint flags) {
-  ColumnInfo c;
-  c.column = number;
-  c.title = title;
-  c.id = title;
-  c.flags = flags;
-  return c;
-}
+using icon_list_test::makeColumn;
 
 /// The caption's help text after a "|", or nothing.
 std::string help(FX::FXMenuCaption* caption) {
@@ -80,10 +74,10 @@ protected:
 };
 
 TEST_F(IconListMenuTest, TheStructureFollowsStylesGroupingAndColumns) {
-  header->appendColumn(column(0, "Name", ColumnInfo::SORTABLE | ColumnInfo::ALWAYS_SHOWN));
-  header->appendColumn(column(5, "Size", ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE));
-  header->appendColumn(column(6, "Kind", ColumnInfo::SORTABLE | ColumnInfo::NOT_ARRANGED | ColumnInfo::GROUPABLE));
-  header->appendColumn(column(1001, "Huge", ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE));
+  header->appendColumn(makeColumn(0, "Name", ColumnInfo::SORTABLE | ColumnInfo::ALWAYS_SHOWN));
+  header->appendColumn(makeColumn(5, "Size", ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE));
+  header->appendColumn(makeColumn(6, "Kind", ColumnInfo::SORTABLE | ColumnInfo::NOT_ARRANGED | ColumnInfo::GROUPABLE));
+  header->appendColumn(makeColumn(1001, "Huge", ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE));
   contents.styleCaption = [](vfx::FXint style) {
     return style == VIEW_ICONS ? vfx::FXWString(u"Big \u2382pictures") : vfx::FXWString();
   };
@@ -126,12 +120,12 @@ TEST_F(IconListMenuTest, EmptyCascadesAndAnUnneededColumnSelectionAreLeftOut) {
   contents.groupingOffered = true;
   EXPECT_EQ(build(0), std::vector<std::string>{"command Refresh 2083"});   // no columns
 
-  header->appendColumn(column(ColumnInfo::COLUMN_CHECK, "", ColumnInfo::NOT_OFFERED | ColumnInfo::SORTABLE |
+  header->appendColumn(makeColumn(ColumnInfo::COLUMN_CHECK, "", ColumnInfo::NOT_OFFERED | ColumnInfo::SORTABLE |
                                                               ColumnInfo::NOT_ARRANGED));
-  header->appendColumn(column(0, "Name", ColumnInfo::HIDDEN | ColumnInfo::ALWAYS_SHOWN));
+  header->appendColumn(makeColumn(0, "Name", ColumnInfo::HIDDEN | ColumnInfo::ALWAYS_SHOWN));
   EXPECT_FALSE(menu::offersColumnSelection(*header));
   EXPECT_EQ(build(0), std::vector<std::string>{"command Refresh 2083"});
-  header->appendColumn(column(3, "Date", ColumnInfo::HIDDEN));
+  header->appendColumn(makeColumn(3, "Date", ColumnInfo::HIDDEN));
   EXPECT_TRUE(menu::offersColumnSelection(*header));
   EXPECT_EQ(build(0), (std::vector<std::string>{"command Column Selection...|Column Selection 2080",
                                                 "command Refresh 2083"}));

@@ -23,6 +23,7 @@ using browser_test::makeModel;
 using browser_test::PathItem;
 using browser_test::RecordingTarget;
 using icon_list_test::ListModel;
+using icon_list_test::makeColumn;
 using velmora_test::app;
 using vfx::FXint;
 
@@ -62,29 +63,20 @@ public:
   int refreshes = 0;
 };
 
-class IconListRealMenus : public testing::Test {
+class IconListRealMenus : public icon_list_test::ListWindowTest<CountingModel> {
 protected:
   void SetUp() override {
     if (!vfx_test::hasTestInput(app())) GTEST_SKIP() << "no XTest";
-    drainChores();
-    model = makeModel<CountingModel>();
+    ListWindowTest::SetUp();
     model->paths = {"alpha", "beta", "gamma"};
-    main = new FX::FXMainWindow(&app(), "menus", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 500, 360);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("menus", 500, 360);
     list->addViewStyle(VIEW_DETAILS);
     list->addViewStyle(VIEW_ICONS);
     list->addViewStyle(VIEW_LIST);
-    for (auto [number, title, flags] :
-         {std::tuple<FXint, const char*, vfx::FXuint>{0, "Name", ColumnInfo::SORTABLE | ColumnInfo::ALWAYS_SHOWN},
-          {5, "Size", ColumnInfo::SORTABLE}, {6, "Type", ColumnInfo::SORTABLE}}) {
-      ColumnInfo info;
-      info.column = number;
-      info.title = title;
-      info.id = title;
-      info.flags = flags;
-      info.width = 100;
+    for (const ColumnInfo& info : {makeColumn(0, "Name", ColumnInfo::SORTABLE | ColumnInfo::ALWAYS_SHOWN, 100),
+                                   makeColumn(5, "Size", ColumnInfo::SORTABLE, 100),
+                                   makeColumn(6, "Type", ColumnInfo::SORTABLE, 100)})
       list->getHeader()->appendColumn(info);
-    }
     main->create();
     main->show(vfx::PLACEMENT_DEFAULT);
     list->refresh(FXKBrowser::REFRESH_ALL);
@@ -94,14 +86,8 @@ protected:
   }
   void TearDown() override {
     if (FX::FXPopup* popup = app().getPopupWindow()) popup->popdown();
-    if (main && main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
+    ListWindowTest::TearDown();
   }
-  Processor::RefPtr<CountingModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
 };
 
 TEST_F(IconListRealMenus, ARightClickOnTheBackgroundAndAnEntryChosen) {

@@ -18,14 +18,12 @@ using icon_list_test::ListModel;
 using velmora_test::app;
 using vfx::FXint;
 
-class IconListRename : public testing::Test {
+class IconListRename : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"alpha", "beta"};
-    main = new FX::FXMainWindow(&app(), "rename", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 400, 300);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    openWindow("rename", 400, 300);
     target.defaultAnswer = 0;
     list->setTarget(&target);
     list->setSelector(5);
@@ -36,12 +34,6 @@ protected:
     list->refresh(FXKBrowser::REFRESH_ALL);
     drainChores();
     target.messages.clear();
-  }
-  void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
-    drainChores();
   }
   void start(const char* path) {
     PathItem item(path);
@@ -59,9 +51,6 @@ protected:
   }
   void type(const char* text) { list->getRenameField()->setText(text); }
 
-  Processor::RefPtr<ListModel> model;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   RecordingTarget target;
 };
 

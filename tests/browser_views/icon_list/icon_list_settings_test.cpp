@@ -7,6 +7,7 @@
 
 #include "browser_views/icon_list/FXKIconListSettings.h"
 #include "browser_views/icon_list/ViewStyle.h"
+#include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
 
 namespace {
@@ -15,13 +16,7 @@ using velmora_test::app;
 using vfx::FXWString;
 
 ColumnInfo column(vfx::FXint number, const char* id, vfx::FXuint flags = 0) {
-  ColumnInfo c;
-  c.column = number;
-  c.title = id;
-  c.id = id;
-  c.flags = flags;
-  c.width = 50;
-  return c;
+  return icon_list_test::makeColumn(number, id, flags, 50);
 }
 
 class IconListSettingsTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -20,11 +21,10 @@ using vfx::FXint;
 
 constexpr FXint kSize = 7;  // the hidden column
 
-class ViewStyles : public testing::Test {
+class ViewStyles : public icon_list_test::ListWindowTest<ListModel> {
 protected:
   void SetUp() override {
-    drainChores();
-    model = makeModel<ListModel>();
+    ListWindowTest::SetUp();
     model->paths = {"a", "b", "c", "d", "e"};
     model->titles = {{"a", "Readme"},
                      {"b", "Extraordinarily long file name that does not fit"},
@@ -36,8 +36,7 @@ protected:
     small->scale(16, 16);
     model->smallIcon = small;
     for (const auto& p : model->paths) model->icons[p] = icon;
-    main = new FX::FXMainWindow(&app(), "styles", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 420, 300);
-    list = new FXKIconList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    openWindow("styles", 420, 300, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
     for (FXint s = VIEW_LIST; s <= VIEW_CATEGORY; ++s) list->addViewStyle(s);
     main->create();
     main->show(vfx::PLACEMENT_DEFAULT);
@@ -50,12 +49,9 @@ protected:
     vfx_test::settle(app());
   }
   void TearDown() override {
-    if (main->id()) app().destroyWindow(main);
-    delete main;
-    model.reset();
+    ListWindowTest::TearDown();
     app().freeImageStub(icon);
     app().freeImageStub(small);
-    drainChores();
   }
   void show(FXint style) {
     list->setViewStyle(style, false);
@@ -68,11 +64,8 @@ protected:
   }
   FXint fontHeight() const { return font->getFontHeight(); }
 
-  Processor::RefPtr<ListModel> model;
   FX::FXIcon* icon = nullptr;
   FX::FXIcon* small = nullptr;
-  FX::FXMainWindow* main = nullptr;
-  FXKIconList* list = nullptr;
   FX::FXFont* font = nullptr;
 };
 
@@ -136,6 +129,27 @@ TEST_F(ViewStyles, IconCellsAreSevenCapitalsWide) {
   EXPECT_EQ(simple->getTruncatedLine(), 1);
   EXPECT_LE(cell->textRect.w, list->getCellWidth() - 4);
   shot("icons");
+}
+
+// With a font whose "M" is 11 pixels wide the seven capitals pass the 72
+// pixels: the cells are 77 wide and stay 72 high.
+TEST_F(ViewStyles, IconCellsForACapitalElevenPixelsWide) {
+  std::unique_ptr<FX::FXFont> eleven;
+  for (vfx::FXuint points = 6; points <= 30 && !eleven; ++points) {
+    auto font = std::make_unique<FX::FXFont>(&app(), "sans", points);
+    font->create();
+    if (vfx::fxtextwidth(font.get(), vfx::FXWString("M")) == 11) eleven = std::move(font);
+  }
+  if (!eleven) GTEST_SKIP() << "no size of the sans font has an M 11 pixels wide";
+  const ViewStyleInfo saved = list->getViewStyleInfo(VIEW_ICONS);
+  ViewStyleInfo info = saved;
+  info.font = eleven.get();
+  list->setViewStyleInfo(VIEW_ICONS, info);
+  show(VIEW_ICONS);
+  EXPECT_EQ(list->getCellWidth(), 77);
+  EXPECT_EQ(list->getCellHeight(), 72);
+  EXPECT_EQ(itemsOf(list)[1]->getX(), 5 + 77 + 16);
+  list->setViewStyleInfo(VIEW_ICONS, saved);   // the font goes before the list
 }
 
 TEST_F(ViewStyles, TilesAreNineteenSixByFiftyTwo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconGroup.h"
@@ -120,6 +121,100 @@ TEST_F(SimpleList, RefreshingKeepsTheRows) {
   list->browser().refresh(FXKBrowser::REFRESH_ALL);
   drainChores();
   EXPECT_EQ(rows(), (std::vector<vfx::FXuval>{1, 2}));
+}
+
+// Grouping by a column: the rows of the default group go to one group per
+// distinct cell of that column, compared as the column compares (case
+// folded, numbers by value), the group captioned by its first row's cell.
+class SimpleListGrouping : public SimpleList {
+protected:
+  static constexpr vfx::FXint kKind = 1, kSize = 2;
+  void SetUp() override {
+    SimpleList::SetUp();
+    list->setOptionBits(list->getOptionBits() | FXKIconList::OPTION_GROUPING);
+    const vfx::FXuint groupable = ColumnInfo::SORTABLE | ColumnInfo::GROUPABLE;
+    list->addColumn("Name", ColumnInfo::SORTABLE);
+    list->addColumn("Kind", groupable);
+    list->addColumn("Size", groupable | ColumnInfo::NUMERIC);
+    main->create();
+    for (const Row& r : {Row{"alpha", "Text", "1"}, Row{"beta", "Image", "1.0"}, Row{"gamma", "text", "2"},
+                         Row{"delta", "Image", "10"}})
+      add(r);
+  }
+  struct Row {
+    const char* name;
+    const char* kind;
+    const char* size;
+  };
+  FXKIconItem* add(const Row& r) {
+    FXKIconItem* row = list->addRow(r.name);
+    row->setCellText(kKind, vfx::FXWString(r.kind));
+    row->setCellText(kSize, vfx::FXWString(r.size));
+    return row;
+  }
+  // The groups holding rows: caption -> row names, in group order.
+  std::vector<std::pair<std::string, std::vector<std::string>>> groups() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (FXKTerminal* child : list->getRoot().getChildren()) {
+      auto* group = dynamic_cast<FXKIconGroup*>(child);
+      if (!group || group->getChildren().empty()) continue;
+      std::vector<std::string> names;
+      for (FXKTerminal* row : group->getChildren())
+        names.push_back(FXKIconItem::getCellText(dynamic_cast<FXKIconItem*>(row), 0).toUTF8());
+      out.emplace_back(group->getText().toUTF8(), names);
+    }
+    return out;
+  }
+  using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+};
+
+TEST_F(SimpleListGrouping, RowsGoToAGroupPerDistinctCell) {
+  list->groupBy(kKind);
+  EXPECT_EQ(groups(), (Groups{{"Text", {"alpha", "gamma"}}, {"Image", {"beta", "delta"}}}));
+  // Each made group has its own key, none the default one.
+  std::vector<vfx::FXint> keys;
+  for (FXKTerminal* child : list->getRoot().getChildren())
+    if (auto* g = dynamic_cast<FXKBrowserViewGroup*>(child); g && !g->getChildren().empty()) keys.push_back(g->getKey());
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_NE(keys[0], keys[1]);
+  EXPECT_NE(keys[0], FXKSimpleList::DEFAULT_GROUP);
+  // The column grouped by is hidden meanwhile.
+  FXKHeader* header = list->getHeader();
+  EXPECT_FALSE(header->isColumnVisible(header->findItemByColumn(kKind)));
+}
+
+TEST_F(SimpleListGrouping, ANumericColumnGroupsByValue) {
+  list->groupBy(kSize);
+  EXPECT_EQ(groups(), (Groups{{"1", {"alpha", "beta"}}, {"2", {"gamma"}}, {"10", {"delta"}}}));
+}
+
+TEST_F(SimpleListGrouping, AnotherColumnOrNoneRegroupsEveryRow) {
+  list->groupBy(kKind);
+  list->groupBy(kSize);
+  EXPECT_EQ(groups(), (Groups{{"1", {"alpha", "beta"}}, {"2", {"gamma"}}, {"10", {"delta"}}}));
+  // The same column again ends the grouping: one group, rows in their order.
+  list->handle(list, FXSEL(vfx::SEL_COMMAND, FXKIconList::ID_GROUPBY + kSize), nullptr);
+  EXPECT_FALSE(list->isGrouped());
+  EXPECT_EQ(groups(), (Groups{{"", {"alpha", "beta", "gamma", "delta"}}}));
+  EXPECT_EQ(rows(), (std::vector<vfx::FXuval>{1, 2, 3, 4}));
+}
+
+TEST_F(SimpleListGrouping, ARowAddedLaterJoinsItsGroupOnTheNextRefresh) {
+  list->groupBy(kKind);
+  add(Row{"epsilon", "IMAGE", "3"});
+  add(Row{"zeta", "Sound", "4"});
+  list->refresh(FXKBrowser::REFRESH_ITEMS);
+  EXPECT_EQ(groups(), (Groups{{"Text", {"alpha", "gamma"}}, {"Image", {"beta", "delta", "epsilon"}}, {"Sound", {"zeta"}}}));
+}
+
+TEST_F(SimpleListGrouping, TheOwnersGroupsStayAsTheyAre) {
+  list->getOrAddGroup(4, "Mine");
+  list->addRowToGroup(4, "kept");
+  list->groupBy(kKind);
+  list->groupBy(FXKIconList::NO_GROUP_COLUMN);
+  const Groups all = groups();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1], (std::pair<std::string, std::vector<std::string>>{"Mine", {"kept"}}));
 }
 
 TEST_F(SimpleList, AHundredThousandRows) {

@@ -129,6 +129,22 @@ TEST(WrappedDCClip, TheTargetGetsTheClipRegion) {
   EXPECT_EQ(target.calls[0].deviceRect(), FXRect32(0, 0, 100, 50));
 }
 
+TEST(WrappedDCClip, AContextOverAContextKeepsTheClipsShape) {
+  RecordingDC target(nullptr, FXRect32(0, 0, 800, 600));
+  target.setOrigin(100, 50);
+  const FXRegion32 ell = FXRegion32(0, 0, 200, 20) + FXRegion32(0, 20, 20, 100);
+  target.setClipRegion(ell);
+  FXDrawContext dc(static_cast<FX::FXDC&>(target));
+  EXPECT_EQ(dc.getClipRegion(), ell) << "in the wrapped context's coordinates";
+  // A clip of two pieces reaches the wrapped context as two pieces.
+  const FXRegion32 pieces = FXRegion32(0, 0, 50, 10) + FXRegion32(150, 10, 10, 10);
+  dc.setClipRegion(pieces);
+  EXPECT_EQ(target.getClipRegion(), pieces);
+  dc.fillRectangle(0, 0, 300, 300);
+  ASSERT_EQ(target.calls.size(), 1u);
+  EXPECT_EQ(target.calls[0].painted(), FXRegion32(pieces).offset(100, 50));
+}
+
 // On the display: an image target, painted through the origin and read back.
 TEST(DrawContextOffscreen, PaintsOnAnImage) {
   auto& app = vfx_test::app();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/platform/fox/fox_test_app.h"
+#include "tests/platform/fox/recording_dc.h"
 
 namespace {
 
@@ -122,6 +123,20 @@ TEST(Theme, TilesRepeatFromTheirOffset) {
   }
   canvas.read();
   for (FXint x = 0; x < 6; ++x) EXPECT_EQ(canvas.at(x, 1), ((x % 2) ? kRed : kBlue) & 0xffffffu) << x;
+}
+
+TEST(Theme, TilesKeepTheClipRegionOfTheLayersContext) {
+  FX::FXImage tile(&app(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, 4, 4);
+  tile.create();
+  vfx_test::RecordingDC dc(&app());
+  const vfx::FXRegion32 pieces = vfx::FXRegion32(0, 0, 10, 10) + vfx::FXRegion32(20, 0, 10, 10);
+  dc.setClipRegion(pieces);
+  FXTheme::Tile(dc, FX::FXRectangle(5, 0, 20, 8), &tile);
+  const std::vector<vfx_test::RecordingDC::Call> drawn = dc.only("drawImage");
+  ASSERT_FALSE(drawn.empty());
+  for (const vfx_test::RecordingDC::Call& call : drawn)
+    EXPECT_EQ(call.clip, pieces * vfx::FXRegion32(5, 0, 20, 8)) << "cut to the rectangle within the clip";
+  EXPECT_EQ(dc.getClipRegion(), pieces) << "and the clip stands again";
 }
 
 TEST(Theme, FlatStyleIsTheApplicationsChoice) {

@@ -393,9 +393,9 @@ TEST_F(LayoutOnScreen, TheWaterImageKeepsItsPlaceInTheViewAndAnOpaqueBoxHidesIt)
   layout.setText(markup.c_str());
   layout.layout(300, 0, true);
   std::unique_ptr<FX::FXImage> water(new FX::FXImage(app, nullptr, 0, 40, 30));
-  water->create();
   layout.setWaterImage(water.get());
   layout.create();
+  EXPECT_NE(water->id(), 0u) << "created with the layout";
   layout.setViewRect(0, 0, 300, 200);
   TextRect placed;
   ASSERT_TRUE(layout.getWaterImageRect(placed));
