@@ -45,6 +45,13 @@ public:
   explicit Advances(const FontKey& key) : key_(key) {}
   const FontKey& key() const { return key_; }
 
+  /// The advance of a basic-plane character when it was measured before.
+  FXint known(char16_t c) const {
+    const Page* page = pages_[c >> 8].get();
+    return page ? (*page)[c & 0xFF] : kUnknown;
+  }
+
+  /// Measures a character the first time it is met.
   FXint of(FX::FXFont* font, UChar32 c) {
     if (c < 0x10000) {
       std::unique_ptr<Page>& page = pages_[static_cast<std::size_t>(c) >> 8];
@@ -78,18 +85,23 @@ private:
   std::unordered_map<UChar32, FXint> astral_;
 };
 
-// Fonts are used on the GUI thread; each thread keeps its own table.
+// Fonts are used on the GUI thread; each thread keeps its own table, and
+// the font it measured last at hand.
+struct FontTable {
+  std::unordered_map<const FX::FXFont*, std::unique_ptr<Advances>> fonts;
+  const FX::FXFont* lastFont = nullptr;
+  Advances* last = nullptr;
+};
+
 Advances& advancesOf(FX::FXFont* font) {
-  thread_local std::unordered_map<const FX::FXFont*, std::unique_ptr<Advances>> fonts;
-  thread_local const FX::FXFont* lastFont = nullptr;
-  thread_local Advances* last = nullptr;
+  thread_local FontTable table;
   const FontKey key(font);
-  if (font == lastFont && last->key() == key) return *last;
-  std::unique_ptr<Advances>& entry = fonts[font];
+  if (font == table.lastFont && table.last->key() == key) return *table.last;
+  std::unique_ptr<Advances>& entry = table.fonts[font];
   if (!entry || !(entry->key() == key)) entry = std::make_unique<Advances>(key);
-  lastFont = font;
-  last = entry.get();
-  return *last;
+  table.lastFont = font;
+  table.last = entry.get();
+  return *table.last;
 }
 
 FXint measuredByFox(FX::FXFont* font, const char16_t* units, FXint count) {
@@ -115,9 +127,14 @@ FXint fxunitswidth(FX::FXFont* font, const char16_t* units, FXint count) {
   std::int64_t width = 0;
   for (FXint i = 0; i < count;) {
     UChar32 c = units[i++];
+    if (!U16_IS_SURROGATE(c)) {
+      const FXint known = advances.known(static_cast<char16_t>(c));
+      width += known != kUnknown ? known : advances.of(font, c);
+      continue;
+    }
     if (U16_IS_LEAD(c) && i < count && U16_IS_TRAIL(units[i]))
       c = U16_GET_SUPPLEMENTARY(c, units[i++]);
-    else if (U16_IS_SURROGATE(c))
+    else
       c = 0xFFFD;
     width += advances.of(font, c);
   }
