@@ -35,6 +35,16 @@ static void placeCurrent(FXKIconList* list, FXKTerminal* element, bool grow) {
   item->invalidate();
 }
 
+// In the category panel the pointer's leave takes the current element away
+// (hot tracking) while the model keeps its current item: the keys and the
+// focus go on from the element that shows that item.
+static void resumeFromCurrentItem(FXKIconList* list) {
+  if (list->getViewStyle() != VIEW_CATEGORY) return;
+  FXKBrowserItem* current = list->browser().getCurrentItem();
+  FXKBrowserItem* shown = list->getElementData(list->getCurrentElement());
+  if (current && !(shown && shown->isSame(current))) list->focusItem(current);
+}
+
 // --- Keys -----------------------------------------------------------------------
 
 long FXKIconList::onKeyPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
@@ -58,6 +68,7 @@ long FXKIconList::onKeyPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr
   flags &= ~FLAG_TIP;
   if (!isEnabled()) return 0;
   if (target && target->tryHandle(this, FXSEL(vfx::SEL_KEYPRESS, message), ptr)) return 1;
+  if (iconListKeyOf(event->code) != IconListKey::None) resumeFromCurrentItem(this);
 
   const bool browseOnly = (options & ICONLIST_BROWSEONLY) != 0;
   FXKTerminal* found = nullptr;     // an item to choose
@@ -182,6 +193,7 @@ long FXKIconList::onClicked(FX::FXObject* sender, FX::FXSelector sel, void* ptr)
 // The focus changes first, then the current element's size: its cells are
 // laid out for the focus it has now.
 long FXKIconList::onFocusIn(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+  if (!getCurrentElement()) resumeFromCurrentItem(this);
   FXKTerminal* element = getCurrentElement();
   FXKBrowserItem* shown = getElementData(element);
   FXKBrowserItem* current = browser().getCurrentItem();

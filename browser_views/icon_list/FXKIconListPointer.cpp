@@ -126,7 +126,11 @@ long FXKIconList::onLeave(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     hotItem_->invalidate();
     hotItem_ = nullptr;
   }
-  if (getViewStyle() == VIEW_CATEGORY) {
+  // A pointer grab by another window sends a leave while the pointer stays
+  // over the list: the current element stays for the keys.
+  const auto* event = static_cast<const vfx::FXEvent*>(ptr);
+  const bool grabbed = event && event->code == vfx::CROSSINGGRAB;
+  if (getViewStyle() == VIEW_CATEGORY && !grabbed) {
     focusItem(nullptr);
     flags &= ~(FLAG_TIP | FLAG_HELP);
   }

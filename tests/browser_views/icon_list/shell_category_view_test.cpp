@@ -350,6 +350,52 @@ TEST_F(ShellCategoryViewInput, LeavingTheWindowClearsTheCurrentElement) {
   EXPECT_EQ(view->getHotItem(), nullptr);
 }
 
+// The boot menu's countdown grabs the pointer for its window while the
+// pointer rests over the list: the list hears a leave, but the current
+// element stays, so the keys still move from it.
+TEST_F(ShellCategoryViewInput, AGrabElsewhereKeepsTheCurrentElement) {
+  pointAt("agent", 1);
+  ASSERT_EQ(currentElement(), "agent#1");
+  main->grab();
+  vfx_test::settleQueue(app());
+  drainChores();
+  vfx_test::settleQueue(app());
+  EXPECT_EQ(currentElement(), "agent#1");
+  main->ungrab();
+  vfx_test::settleQueue(app());
+  EXPECT_EQ(currentElement(), "agent#1");
+  vfx_test::typeKey(app(), "Down");
+  drainChores();
+  EXPECT_EQ(ShellModel::key(model->getCurrentItem()), "linux");
+}
+
+// The pointer left (or a dialog came up over it): the current element is
+// gone, the model's current item stays, and the keys go on from that item.
+TEST_F(ShellCategoryViewInput, AfterALeaveTheKeysGoOnFromTheCurrentItem) {
+  pointAt("linux", 2);
+  vfx_test::movePointer(app(), 700, 560);
+  vfx_test::settleQueue(app());
+  drainChores();
+  vfx_test::settleQueue(app());
+  ASSERT_EQ(currentElement(), "none");
+  ASSERT_EQ(ShellModel::key(model->getCurrentItem()), "linux");
+  vfx_test::typeKey(app(), "Down");
+  drainChores();
+  EXPECT_EQ(ShellModel::key(model->getCurrentItem()), "off");
+  EXPECT_EQ(currentElement(), "off#3");
+
+  // A leave, then the focus back: the current item is shown, not the first.
+  pointAt("linux", 2);
+  vfx_test::movePointer(app(), 700, 560);
+  vfx_test::settleQueue(app());
+  drainChores();
+  view->handle(view, FXSEL(vfx::SEL_FOCUSIN, 0), nullptr);
+  EXPECT_EQ(currentElement(), "linux#2");
+  vfx_test::typeKey(app(), "Return");
+  drainChores();
+  EXPECT_EQ(activations(), std::vector<std::string>{"linux#2"});
+}
+
 TEST_F(ShellCategoryViewInput, TheBootMenusLookWithACollapsedGroup) {
   boot->setText("Boot choices");
   tools->setText("Tools");
