@@ -78,7 +78,7 @@ FXKIconGroup::~FXKIconGroup() {
   for (FXKIconGroup* sub : subGroups_) sub->parentGroup_ = nullptr;
 }
 
-FXKIconList* FXKIconGroup::getList() const { return dynamic_cast<FXKIconList*>(getWindow()); }
+FXKIconList* FXKIconGroup::getList() const { return fxkcast<FXKIconList>(getWindow()); }
 
 // --- States ----------------------------------------------------------------------------------
 
@@ -194,7 +194,7 @@ void FXKIconGroup::childJoined(FXKTerminal* element) {
 }
 
 void FXKIconGroup::tellParentLaidOut() {
-  if (auto* parent = dynamic_cast<FXKIconGroup*>(getParent())) parent->childLaidOut();
+  if (auto* parent = fxkcast<FXKIconGroup>(getParent())) parent->childLaidOut();
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
@@ -210,12 +210,12 @@ FXint FXKIconGroup::getColumnW(FXint column) {
 
 void FXKIconGroup::makeCell(FXint column) {
   for (FXKTerminal* child : getChildren())
-    if (auto* item = dynamic_cast<FXKIconItem*>(child)) item->makeCell(column);
+    if (auto* item = fxkcast<FXKIconItem>(child)) item->makeCell(column);
 }
 
 void FXKIconGroup::repaintCell(FXint column) {
   for (FXKTerminal* child : getChildren())
-    if (auto* item = dynamic_cast<FXKIconItem*>(child)) item->repaintCell(column);
+    if (auto* item = fxkcast<FXKIconItem>(child)) item->repaintCell(column);
 }
 
 // --- Geometry -----------------------------------------------------------------------------------
@@ -238,20 +238,21 @@ FXint FXKIconGroup::getHeaderHeight() const {
   return h;
 }
 
+// The point comes in the group's coordinates, which already hold the list's
+// scroll position (the callers take window points into the content), and
+// the header's parts are painted in them: every part is tested there, so a
+// list scrolled sideways hits what it shows.
 FXuint FXKIconGroup::hitTest(FXint x, FXint y) const {
-  FXKIconList* list = getList();
-  const std::int64_t hx = static_cast<std::int64_t>(x) + (list ? list->getXPosition() : 0);
-  const FXint sx = vfx::fxclamp32(hx);
   const bool collapsible = (state_ & STATE_COLLAPSIBLE) != 0;
   bool onHeader;
   if (banner_ && collapsible)
     onHeader = y >= header_.y && static_cast<std::int64_t>(y) <= static_cast<std::int64_t>(header_.y) + header_.h;
   else
-    onHeader = header_.contains(sx, y);
+    onHeader = header_.contains(x, y);
   if (!onHeader) return 0;
-  if (check_.contains(sx, y)) return HIT_HEADER | HIT_CHECKBOX;
+  if (check_.contains(x, y)) return HIT_HEADER | HIT_CHECKBOX;
   if (collapsible) {
-    if (button_.contains(banner_ ? sx : x, y)) return HIT_HEADER | HIT_TOGGLE | HIT_BUTTON;
+    if (button_.contains(x, y)) return HIT_HEADER | HIT_TOGGLE | HIT_BUTTON;
     return HIT_HEADER | HIT_TOGGLE;
   }
   return HIT_HEADER;
@@ -356,8 +357,11 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
   const std::vector<FXKTerminal*> children = getChildren();
   for (FXKTerminal* child : children) {
     if (child->getParent() != this) continue;
-    auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
-    const bool visible = !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    // Only the styles that skip hidden items ask the model (it locks a list).
+    const auto visible = [&] {
+      auto* element = fxkcast<FXKBrowserViewItem>(child);
+      return !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    };
     switch (style) {
       case VIEW_LIST: {
         if (y > height && y > itemsY) {
@@ -375,7 +379,7 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
       case VIEW_ICONS:
       case VIEW_TILES:
       case VIEW_CATEGORY: {
-        if (!visible) {
+        if (!visible()) {
           child->setGeometry(vfx::fxclamp32(x), vfx::fxclamp32(y), 0, 0);
           child->hide();
           continue;
@@ -413,7 +417,7 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
   static const std::vector<FXKTerminal*> none;
   for (FXKTerminal* child : perItem ? getChildren() : none) {
     ++count;
-    auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
+    auto* element = fxkcast<FXKBrowserViewItem>(child);
     if (!browser || !element || !element->getItem() || browser->isItemVisible(element->getItem())) ++visibleCount;
     if (style == VIEW_CATEGORY || style == VIEW_ICONS || style == VIEW_TILES)
       tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));

@@ -13,7 +13,6 @@ namespace vfx {
 using FXToolbarTab = FX::FXToolBarTab;
 using FXMenubar = FX::FXMenuBar;
 using FXStatusbar = FX::FXStatusBar;
-using FXStatusline = FX::FXStatusLine;
 using FXToolbar = FX::FXToolBar;
 using FXTooltip = FX::FXToolTip;
 

@@ -43,6 +43,7 @@
 #include "platform/fox/fxtransparent.h"
 #include "platform/fox/fxtoolbarbackground.h"
 #include "platform/fox/fxaliases.h"
+#include "platform/fox/FXStatusline.h"
 #include "platform/fox/fxfontcodes.h"
 #include "platform/fox/FXFont.h"
 #include "platform/fox/FXMainWindow.h"

@@ -10,9 +10,13 @@ void FXKShellLayoutMenu::restyleView(FXKIconList* view) {
   vfx::FXApp* app = vfx::FXApp::of(view->getApp());
   view->clearViewStyles();
   ViewStyleInfo info = view->getViewStyleInfo(VIEW_CATEGORY);
+  // The first, fourth, fifth and eighth colours: the list's background and
+  // its three selection backgrounds take the panel's colour, so the items
+  // stand on the panel in the category look's light texts and only the
+  // highlight bar marks the current one.
   const vfx::FXStockColor panel = vfx::FXStockColor::stock(app, FXVelmoraApp::COLOR_BANNERGRADIENT1);
-  for (const vfx::FXint index : {ViewStyleInfo::COLOR_TEXT, ViewStyleInfo::COLOR_SELBACK_UNFOCUSED,
-                                 ViewStyleInfo::COLOR_SELTEXT, ViewStyleInfo::COLOR_RENAME_SELTEXT})
+  for (const vfx::FXint index : {ViewStyleInfo::COLOR_BACK, ViewStyleInfo::COLOR_SELBACK,
+                                 ViewStyleInfo::COLOR_SELBACK_UNFOCUSED, ViewStyleInfo::COLOR_RENAME_SELBACK})
     info.setColor(index, panel);
   info.cellsPerRow = 1;
   view->setViewStyleInfo(VIEW_CATEGORY, info);

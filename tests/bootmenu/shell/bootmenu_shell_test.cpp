@@ -1,8 +1,9 @@
 // The menu window in this process over a simulated loader and a copy of the
 // sample medium: what its start-up leaves (items, default, countdown,
 // layout, the reboot key), the countdown's timer and grab in the real loop,
-// keys and pointer stopping it, F11, the language list, and destroy with a
-// pending timer.
+// keys and pointer stopping it, F11, the language list, destroy with a
+// pending timer, and the look: the highlight bar, the titles' contrast and
+// the status line's help (screenshots in the build folder).
 #include "bootmenu/shell/bootmenu_shell.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,6 +24,9 @@
 #include "bootmenu/language_choice.h"
 #include "bootmenu/pxe_client_test_hooks.h"
 #include "bootmenu/shell/BootmenuLayout.h"
+#include "browser_views/icon_list/FXKIconItem.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
+#include "fox_supp/app/FXVelmoraApp.h"
 #include "fox_supp/shell/ItemProperties.h"
 #include "platform/osfiles/control/medium_control.h"
 #include "tests/bootmenu/dialogs/dialog_input.h"
@@ -35,6 +43,60 @@ void replaceIn(const fs::path& file, const std::string& pattern, const std::stri
   text << std::ifstream(file, std::ios::binary).rdbuf();
   std::ofstream(file, std::ios::binary | std::ios::trunc) << std::regex_replace(text.str(), std::regex(pattern), with);
 }
+
+// --- The look ---------------------------------------------------------------
+
+// The relative luminance of a colour, as contrast ratios are reckoned.
+double luminance(FXColor c) {
+  auto channel = [](FXuint v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(FXREDVAL(c)) + 0.7152 * channel(FXGREENVAL(c)) + 0.0722 * channel(FXBLUEVAL(c));
+}
+
+// The window's pixels, read back from the server.
+struct Pixels {
+  std::vector<FXColor> data;
+  FXint width = 0;
+  FXint height = 0;
+  FXColor at(FXint x, FXint y) const { return data[static_cast<size_t>(y) * width + x]; }
+  // The luminances of the darkest and the lightest pixel of a rectangle.
+  std::pair<double, double> range(const vfx::FXRect32& r) const {
+    double low = 1, high = 0;
+    for (FXint y = std::max(0, r.y); y < std::min(height, r.y + r.h); ++y)
+      for (FXint x = std::max(0, r.x); x < std::min(width, r.x + r.w); ++x) {
+        low = std::min(low, luminance(at(x, y)));
+        high = std::max(high, luminance(at(x, y)));
+      }
+    return {low, high};
+  }
+  // The contrast between them: a text's against what it stands on.
+  double contrastIn(const vfx::FXRect32& r) const {
+    const auto [low, high] = range(r);
+    return (high + 0.05) / (low + 0.05);
+  }
+  double lightestIn(const vfx::FXRect32& r) const { return range(r).second; }
+};
+
+Pixels grab(FX::FXWindow* window) {
+  Pixels p;
+  vfx::fxgrabwindow(window, p.data, p.width, p.height);
+  return p;
+}
+
+// The first window of a class below `window`, depth first.
+template <typename T>
+T* findChild(FX::FXWindow* window) {
+  for (FX::FXWindow* child = window ? window->getFirst() : nullptr; child; child = child->getNext()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+    if (T* found = findChild<T>(child)) return found;
+  }
+  return nullptr;
+}
+
+// The sample's items in the view, by their number in the menu file.
+constexpr FXuint kContinue = 1, kLinux = 2;
 
 class BootmenuShellTest : public testing::Test {
 protected:
@@ -65,6 +127,27 @@ protected:
     shell->create();
     shell->show(vfx::PLACEMENT_DEFAULT);
     dialog_input::settle(100);
+  }
+
+  // An item of the view, and a rectangle of it in the shell's coordinates.
+  FXKIconItem* viewItem(FXuint number) const { return shell->getMainView()->findItem("boot", number); }
+  vfx::FXRect32 inShell(FXKIconItem* item, vfx::FXRect32 r) const {
+    vfx::FXPoint32 corner{r.x, r.y};
+    item->toWindow(corner);
+    shell->getMainView()->translateCoordinatesTo(r.x, r.y, shell, corner.x, corner.y);
+    return r;
+  }
+  vfx::FXRect32 titleOf(FXKIconItem* item) const { return inShell(item, item->findCell(0)->textRect); }
+  vfx::FXRect32 whole(FXKIconItem* item) const {
+    return inShell(item, vfx::FXRect32(0, 0, item->getWidth(), item->getHeight()));
+  }
+  std::string statusText() const {
+    auto* line = findChild<vfx::FXStatusline>(shell);
+    return line ? std::string(line->getText().text()) : std::string("(no status line)");
+  }
+  bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) dialog_input::settle(20);
+    return done();
   }
 
   std::vector<std::string> names() const {
@@ -209,6 +292,73 @@ TEST_F(BootmenuShellTest, TheFooterListsTheLanguagesAndAPickKeepsItsCode) {
   }
   EXPECT_EQ(getChosenLanguageCode(), "fr");
   EXPECT_EQ(vfx::FXWString(getChosenLanguage()), vfx::FXWString(u"Français"));
+}
+
+TEST_F(BootmenuShellTest, TheMenuOpensWithTheBarOnTheDefaultItemAndLightTitlesOnThePanel) {
+  start();
+  FXKShellCategoryView* view = shell->getMainView();
+  ASSERT_NE(view, nullptr);
+  FXKIconItem* current = viewItem(kContinue);
+  FXKIconItem* other = viewItem(kLinux);
+  ASSERT_NE(current, nullptr);
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(waitFor([&] { return view->getCurrentElement() == current; })) << "the view shows the current item";
+  EXPECT_TRUE(view->isElementFocused(current));
+  dialog_input::settle(100);
+  const Pixels p = grab(shell);
+  ASSERT_EQ(p.width, 800);
+  EXPECT_TRUE(vfx::fxsavewindowpng(shell, VELMORA_BINARY_DIR "/velmora-menu-look.png"));
+
+  // The view stands on the panel: its background is the panel's colour.
+  const FXColor panel = app().getStockColorValue(FXVelmoraApp::COLOR_BANNERGRADIENT1);
+  const vfx::FXRect32 otherItem = whole(other), currentItem = whole(current);
+  EXPECT_EQ(p.at(otherItem.x + otherItem.w - 8, otherItem.y + otherItem.h / 2), panel);
+  // The current item carries the highlight bar, right of its title too.
+  const vfx::FXRect32 currentTitle = titleOf(current), otherTitle = titleOf(other);
+  EXPECT_NE(p.at(currentTitle.x + currentTitle.w + 20, currentTitle.y + currentTitle.h / 2), panel);
+  EXPECT_NE(p.at(currentItem.x + 2, currentItem.y + currentItem.h / 2), panel) << "the bar's frame";
+  // Both titles read: light text on the panel and on the bar.
+  EXPECT_GE(p.contrastIn(otherTitle), 3.0);
+  EXPECT_GE(p.contrastIn(currentTitle), 4.5);
+  EXPECT_GT(p.lightestIn(otherTitle), luminance(panel)) << "the title is lighter than the panel";
+}
+
+TEST_F(BootmenuShellTest, TheStatusLineShowsTheHelpOfTheItemsUnderThePointer) {
+  // Where the items lie, from a first window; the pointer then rests over
+  // linux's item before the menu comes up, as it does at boot.
+  start();
+  const vfx::FXRect32 linux = whole(viewItem(kLinux));
+  FXint x = 0, y = 0, logoX = 0, logoY = 0;
+  shell->translateCoordinatesTo(x, y, app().getRootWindow(), linux.x + linux.w / 2, linux.y + linux.h / 2);
+  ASSERT_NE(shell->getLeftPart(), nullptr);
+  vfx_test::windowCentre(shell->getLeftPart(), logoX, logoY);
+  shell->destroy();
+  delete shell;
+  shell = nullptr;
+  vfx_test::movePointer(app(), x, y);
+  dialog_input::settle(60);
+
+  start();
+  ASSERT_TRUE(shell->isCountdownRunning());
+  ASSERT_TRUE(shell->grabbed());
+  // Counting down, the window holds the grab, yet the line shows the help
+  // of the view under the pointer: the current item's countdown text.
+  EXPECT_TRUE(waitFor([&] {
+    const std::string help = vfx::FXWString(shell->getDefaultItem()->get("help")).toUTF8();
+    return help.find("seconds") != std::string::npos && statusText() == help;
+  })) << statusText();
+  EXPECT_TRUE(vfx::fxsavewindowpng(shell, VELMORA_BINARY_DIR "/velmora-menu-countdown-help.png"));
+  EXPECT_EQ(shell->getMainView()->getCurrentElement(), viewItem(kContinue)) << "the grab left the bar where it was";
+
+  // A key stops the countdown: the item's own help again.
+  dialog_input::focus(shell);
+  dialog_input::key("Shift_L");
+  ASSERT_FALSE(shell->isCountdownRunning());
+  EXPECT_TRUE(waitFor([&] { return statusText() == "Starts the system installed on this computer."; }))
+      << statusText();
+  // Over the logo no widget has help: the line's own text.
+  vfx_test::movePointer(app(), logoX, logoY);
+  EXPECT_TRUE(waitFor([&] { return statusText() == "To start, click a task"; })) << statusText();
 }
 
 TEST_F(BootmenuShellTest, WithoutALoaderEveryItemStaysAndNothingCounts) {

@@ -417,8 +417,8 @@ TEST_F(ShellLayouts, MenuViewShowsTheCategoryStyleInTheMenusColours) {
   const ViewStyleInfo info = view->getViewStyleInfo(VIEW_CATEGORY);
   for (vfx::FXint i = 0; i < ViewStyleInfo::COLOR_COUNT; ++i) {
     SCOPED_TRACE(i);
-    const bool panel = i == ViewStyleInfo::COLOR_TEXT || i == ViewStyleInfo::COLOR_SELBACK_UNFOCUSED ||
-                       i == ViewStyleInfo::COLOR_SELTEXT || i == ViewStyleInfo::COLOR_RENAME_SELTEXT;
+    const bool panel = i == ViewStyleInfo::COLOR_BACK || i == ViewStyleInfo::COLOR_SELBACK ||
+                       i == ViewStyleInfo::COLOR_SELBACK_UNFOCUSED || i == ViewStyleInfo::COLOR_RENAME_SELBACK;
     if (panel)
       EXPECT_EQ(info.getColor(i).stockIndex(), static_cast<vfx::FXuint>(FXVelmoraApp::COLOR_BANNERGRADIENT1));
     else

@@ -12,7 +12,6 @@ namespace {
 static_assert(std::is_same_v<vfx::FXToolbarTab, FX::FXToolBarTab>);
 static_assert(std::is_same_v<vfx::FXMenubar, FX::FXMenuBar>);
 static_assert(std::is_same_v<vfx::FXStatusbar, FX::FXStatusBar>);
-static_assert(std::is_same_v<vfx::FXStatusline, FX::FXStatusLine>);
 static_assert(std::is_same_v<vfx::FXToolbar, FX::FXToolBar>);
 static_assert(std::is_same_v<vfx::FXTooltip, FX::FXToolTip>);
 

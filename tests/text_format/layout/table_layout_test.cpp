@@ -134,6 +134,23 @@ TEST_F(TableLayout, ThePlaceholderBoundCutsSpans) {
   EXPECT_LT(layout.getExtentWidth(), FXKTextLayout::kUnboundedWidth);
 }
 
+TEST_F(TableLayout, TextDirectlyInARowFlowsBelowItsCells) {
+  // The inner table stands 14 pixels in, beside the cell "xx".
+  laidOut(u"<table cellspacing=0><tr><td>xx</td><td><table cellspacing=0><tr><td>a</td>loose</tr></table></td></tr>"
+          u"</table>",
+          300);
+  const TextBox& inner = std::next(row(0).children.begin())->children.front();
+  const TextBox& innerRow = inner.children.front();
+  ASSERT_EQ(layout.getRuns().size(), 3u);
+  const TextRun& loose = layout.getRuns().back();
+  EXPECT_EQ(loose.x, innerRow.x);
+  EXPECT_EQ(innerRow.x, 14);
+  std::vector<int> bottoms;
+  for (const TextLine& line : layout.getLines()) bottoms.push_back(line.bottom);
+  EXPECT_EQ(bottoms, (std::vector<int>{15, 15, 30}));
+  EXPECT_EQ(innerRow.h, 30);
+}
+
 TEST_F(TableLayout, RowsGrowForARowSpan) {
   laidOut(u"<table cellspacing=0><tr><td>a</td><td rowspan=2>b<br/>b<br/>b<br/>b</td></tr><tr><td>c</td><td>e</td></tr></table>",
           300);
