@@ -238,20 +238,21 @@ FXint FXKIconGroup::getHeaderHeight() const {
   return h;
 }
 
+// The point comes in the group's coordinates, which already hold the list's
+// scroll position (the callers take window points into the content), and
+// the header's parts are painted in them: every part is tested there, so a
+// list scrolled sideways hits what it shows.
 FXuint FXKIconGroup::hitTest(FXint x, FXint y) const {
-  FXKIconList* list = getList();
-  const std::int64_t hx = static_cast<std::int64_t>(x) + (list ? list->getXPosition() : 0);
-  const FXint sx = vfx::fxclamp32(hx);
   const bool collapsible = (state_ & STATE_COLLAPSIBLE) != 0;
   bool onHeader;
   if (banner_ && collapsible)
     onHeader = y >= header_.y && static_cast<std::int64_t>(y) <= static_cast<std::int64_t>(header_.y) + header_.h;
   else
-    onHeader = header_.contains(sx, y);
+    onHeader = header_.contains(x, y);
   if (!onHeader) return 0;
-  if (check_.contains(sx, y)) return HIT_HEADER | HIT_CHECKBOX;
+  if (check_.contains(x, y)) return HIT_HEADER | HIT_CHECKBOX;
   if (collapsible) {
-    if (button_.contains(banner_ ? sx : x, y)) return HIT_HEADER | HIT_TOGGLE | HIT_BUTTON;
+    if (button_.contains(x, y)) return HIT_HEADER | HIT_TOGGLE | HIT_BUTTON;
     return HIT_HEADER | HIT_TOGGLE;
   }
   return HIT_HEADER;

@@ -259,6 +259,46 @@ TEST_F(IconGroups, AGroupDeletedDuringItsAnimationStopsIt) {
   list->layout();
 }
 
+// The plain header's hit table, unscrolled and scrolled sideways: a point
+// in the group's coordinates hits the same part however far the list is
+// scrolled, and the list finds the group under a window point on its caption.
+TEST_F(IconGroups, PlainHitTest) {
+  makeList(VIEW_DETAILS, FXKIconList::ICONLIST_COLLAPSIBLE | FXKIconList::ICONLIST_GROUPCHECKBOXES |
+                             FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  FXKHeader* header = list->getHeader();
+  header->setItemSize(0, 900);   // wider than the window: it scrolls sideways
+  list->handle(header, FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+  FXKIconGroup* g = group(0);
+  g->setCheckState(0);
+  list->recalc();
+  list->layout();
+  const vfx::FXRect32 head = g->getHeaderRect(), check = g->getCheckRect(), button = g->getButtonRect();
+  const vfx::FXRect32 caption = g->getCaptionRect();
+  ASSERT_FALSE(check.empty());
+  ASSERT_FALSE(button.empty());
+  struct Case {
+    FXint x, y;
+    vfx::FXuint hit;
+  } cases[] = {
+      {check.x + 1, check.y + 1, 3},         {button.x + 1, button.y + 1, 13},
+      {head.x + head.w - 2, head.y + 1, 5},  {head.x + head.w + 2, head.y + 1, 0},
+      {head.x + 1, head.y + head.h + 1, 0},
+  };
+  for (FXint scroll : {0, 20}) {
+    list->setPosition(-scroll, 0);
+    ASSERT_EQ(list->getXPosition(), -scroll);
+    for (const Case& c : cases)
+      EXPECT_EQ(g->hitTest(c.x, c.y), c.hit) << c.x << "," << c.y << " scrolled " << scroll;
+    vfx::FXPoint32 at{caption.x + 2, caption.y + caption.h / 2};
+    g->toWindow(at);
+    EXPECT_EQ(list->getNodeAt(at.x, at.y), g) << "scrolled " << scroll;
+  }
+  // Not collapsible: the header only.
+  g->setExpandState(2, false);
+  list->setPosition(0, 0);
+  EXPECT_EQ(g->hitTest(head.x + head.w - 2, head.y + 1), 1u);
+}
+
 TEST_F(IconGroups, PlainHeadersWithTheirParts) {
   makeList(VIEW_DETAILS, FXKIconList::ICONLIST_COLLAPSIBLE | FXKIconList::ICONLIST_GROUPCHECKBOXES |
                              FXKIconList::ICONLIST_DEFAULTCOLUMNS);

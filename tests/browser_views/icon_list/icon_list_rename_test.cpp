@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 
@@ -127,7 +128,8 @@ TEST_F(IconListRename, APressInTheListCommits) {
 // text, never past the viewport in LIST and DETAILS, fitted to its text and
 // centred in the large styles.
 TEST_F(IconListRename, TheFieldLiesOverTheEditedCellInEachStyle) {
-  for (FXint style : {VIEW_LIST, VIEW_DETAILS, VIEW_ICONS, VIEW_TILES, VIEW_CATEGORY}) {
+  for (auto [style, name] : {std::pair<FXint, const char*>{VIEW_LIST, "list"}, {VIEW_DETAILS, "details"},
+                             {VIEW_ICONS, "icons"}, {VIEW_TILES, "tiles"}, {VIEW_CATEGORY, "category"}}) {
     list->addViewStyle(style);
     list->setViewStyle(style, false);
     list->layout();
@@ -160,6 +162,8 @@ TEST_F(IconListRename, TheFieldLiesOverTheEditedCellInEachStyle) {
       EXPECT_EQ(f.y, f.h < cell.h ? cell.y + (cell.h - f.h) / 2 : cell.y) << style;
       EXPECT_EQ(f.x, style == VIEW_ICONS ? cell.x + (cell.w - f.w) / 2 : cell.x) << style;
     }
+    vfx_test::settle(app());
+    vfx::fxsavewindowpng(main, icon_list_test::shotPath(std::string("rename-") + name));
     list->endEditing(false);
     list->layout();
     EXPECT_FALSE(field->shown()) << style;
@@ -216,6 +220,24 @@ TEST_F(IconListRename, TheFieldMeasuresItsText) {
   const FXint narrow = vfx::fxtextwidth(font, vfx::FXWString("aaaa ")) + margins;
   EXPECT_EQ(field->getHeightForWidth(narrow), 3 * fh + rows);
   EXPECT_EQ(field->getHeightForWidth(field->getDefaultWidth()), fh + rows);
+}
+
+// Scrolling moves the field with the contents.
+TEST_F(IconListRename, TheFieldMovesWithTheContents) {
+  for (int i = 0; i < 40; ++i) model->paths.push_back("row" + std::to_string(i));
+  list->addViewStyle(VIEW_DETAILS);
+  list->setViewStyle(VIEW_DETAILS, false);
+  list->refresh(FXKBrowser::REFRESH_ALL);
+  list->layout();
+  start("beta");
+  list->layout();
+  FXKIconListEditFiled* field = list->getRenameField();
+  const FXint x = field->getX(), y = field->getY();
+  list->setPosition(0, -30);
+  EXPECT_EQ(field->getX(), x);
+  EXPECT_EQ(field->getY(), y - 30);
+  list->setPosition(0, 0);
+  EXPECT_EQ(field->getY(), y);
 }
 
 TEST_F(IconListRename, TheFieldWrapsOutsideListAndDetails) {
