@@ -57,24 +57,4 @@ const IcuFormats* GetIcuFormats() {
   return loaded ? &calls : nullptr;
 }
 
-void IcuNumberFormatCloser::operator()(UNumberFormat* format) const {
-  if (const IcuFormats* icu = GetIcuFormats())
-    icu->numberClose(format);
-}
-
-void IcuDateFormatCloser::operator()(UDateFormat* format) const {
-  if (const IcuFormats* icu = GetIcuFormats())
-    icu->dateClose(format);
-}
-
-void IcuCalendarCloser::operator()(UCalendar* calendar) const {
-  if (const IcuFormats* icu = GetIcuFormats())
-    icu->calendarClose(calendar);
-}
-
-void IcuFormattableCloser::operator()(UFormattable* value) const {
-  if (const IcuFormats* icu = GetIcuFormats())
-    icu->formattableClose(value);
-}
-
 } // namespace Processor

@@ -50,22 +50,19 @@ struct IcuFormats {
 // or one of them is missing (the formatters then write nothing).
 const IcuFormats* GetIcuFormats();
 
-struct IcuNumberFormatCloser {
-  void operator()(UNumberFormat* format) const;
+// Closes an object of the library with its function `Close` (a member of
+// IcuFormats). Objects exist only once the library is loaded.
+template <typename Object, auto Close>
+struct IcuCloser {
+  void operator()(Object* object) const {
+    if (const IcuFormats* icu = GetIcuFormats())
+      (icu->*Close)(object);
+  }
 };
-struct IcuDateFormatCloser {
-  void operator()(UDateFormat* format) const;
-};
-struct IcuCalendarCloser {
-  void operator()(UCalendar* calendar) const;
-};
-struct IcuFormattableCloser {
-  void operator()(UFormattable* value) const;
-};
-using IcuNumberFormat = std::unique_ptr<UNumberFormat, IcuNumberFormatCloser>;
-using IcuDateFormat = std::unique_ptr<UDateFormat, IcuDateFormatCloser>;
-using IcuCalendar = std::unique_ptr<UCalendar, IcuCalendarCloser>;
-using IcuFormattable = std::unique_ptr<UFormattable, IcuFormattableCloser>;
+using IcuNumberFormat = std::unique_ptr<UNumberFormat, IcuCloser<UNumberFormat, &IcuFormats::numberClose>>;
+using IcuDateFormat = std::unique_ptr<UDateFormat, IcuCloser<UDateFormat, &IcuFormats::dateClose>>;
+using IcuCalendar = std::unique_ptr<UCalendar, IcuCloser<UCalendar, &IcuFormats::calendarClose>>;
+using IcuFormattable = std::unique_ptr<UFormattable, IcuCloser<UFormattable, &IcuFormats::formattableClose>>;
 
 // Appends what `write` (an ICU function's call with a buffer, its capacity
 // and a status) writes to `output`; false when it fails.

@@ -2,21 +2,15 @@
 // run without a network boot does not carry libcurl and its TLS libraries.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/pxe/sim/tftp_fetch.h"
+#include "tests/fixtures/process_maps.h"
 #include "tests/fixtures/tftp/tftp_server.h"
 
 namespace {
 
-bool mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line))
-    if (line.find(name) != std::string::npos) return true;
-  return false;
-}
+using velmora_test::mapped;
 
 // One process, so one test: what the first read maps stays mapped.
 TEST(TftpLazyLoad, LibcurlIsMappedOnlyFromTheFirstRead) {

@@ -4,24 +4,17 @@
 
 #include <unicode/locid.h>
 
-#include <fstream>
 #include <string>
 
 #include "processor/format/date_format.h"
 #include "processor/format/number_format.h"
 #include "processor/utils/variant.h"
+#include "tests/fixtures/process_maps.h"
 
 namespace {
 
 using Processor::Variant;
-
-bool mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line))
-    if (line.find(name) != std::string::npos) return true;
-  return false;
-}
+using velmora_test::mapped;
 
 std::string Utf8(const icu::UnicodeString& text) {
   std::string out;
