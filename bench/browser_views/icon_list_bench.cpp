@@ -4,7 +4,9 @@
 //   words and numbers) in DETAILS with Name and a numeric column, spread
 //   over 100 groups, sorted by name; timed from refresh(0x11) to the end of
 //   the layout and one paint of the viewport. The peer: appendItem x n,
-//   sortItems, layout and one paint.
+//   sortItems, layout and one paint. FOX's sortItems sorts only with a sort
+//   function: "fox" sorts without case, as the list does; "fox_unsorted"
+//   is FOX's default, which leaves the items as they came.
 // - one item refreshed in a list of n: its title changed and the model's
 //   notice, then the layout and a paint; the peer: setItemText, layout and
 //   paint.
@@ -156,10 +158,11 @@ struct Peer {
   FX::FXIconList* list = nullptr;
   std::vector<std::string> texts;
 
-  explicit Peer(int n) {
+  explicit Peer(int n, bool sorted = true) {
     for (int i = 0; i < n; ++i) texts.push_back(titleOf(i) + "\t" + std::to_string((i * 31) % 997));
     main = new FX::FXMainWindow(&app(), "peer", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 640, 480);
     list = new FX::FXIconList(main, nullptr, 0, FX::ICONLIST_DETAILED | vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y);
+    if (sorted) list->setSortFunc(FX::FXIconList::ascendingCase);
     list->appendHeader("Name", nullptr, 200);
     list->appendHeader("Details", nullptr, 200);
     list->appendHeader("Number", nullptr, 80);
@@ -183,7 +186,9 @@ void BM_FillSortGroupLayout(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Ours ours(n);
   Peer peer(n);
-  velmora_bench::TimePaired(state, 1, [&] { ours.fill(); }, {{"fox", [&] { peer.fill(); }}});
+  Peer unsorted(n, false);
+  velmora_bench::TimePaired(state, 1, [&] { ours.fill(); },
+                            {{"fox", [&] { peer.fill(); }}, {"fox_unsorted", [&] { unsorted.fill(); }}});
 }
 BENCHMARK(BM_FillSortGroupLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

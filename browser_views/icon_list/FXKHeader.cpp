@@ -1,5 +1,7 @@
 #include "browser_views/icon_list/FXKHeader.h"
 
+#include "browser_views/view/fxkcast.h"
+
 static_assert(FX::FXHeader::ID_LAST < FXKHeader::ID_TOGGLE, "the toggles lie above the header's own ids");
 
 FXDEFMAP(FXKHeader) FXKHeaderMap[] = {
@@ -124,7 +126,9 @@ FXKHeaderItem* FXKHeader::createItem(const ColumnInfo& info) { return new FXKHea
 
 ColumnInfo* FXKHeader::getColumnInfo(FXint index) const {
   if (index < 0 || index >= getNumItems()) return nullptr;
-  auto* item = dynamic_cast<FXKHeaderItem*>(getItem(index));
+  // The list asks for records of every cell it lays out and compares:
+  // straight from the item list, whose bounds were checked above.
+  auto* item = fxkcast<FXKHeaderItem>(items[index]);
   return item ? item->getColumnInfo() : nullptr;
 }
 

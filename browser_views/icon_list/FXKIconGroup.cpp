@@ -78,7 +78,7 @@ FXKIconGroup::~FXKIconGroup() {
   for (FXKIconGroup* sub : subGroups_) sub->parentGroup_ = nullptr;
 }
 
-FXKIconList* FXKIconGroup::getList() const { return dynamic_cast<FXKIconList*>(getWindow()); }
+FXKIconList* FXKIconGroup::getList() const { return fxkcast<FXKIconList>(getWindow()); }
 
 // --- States ----------------------------------------------------------------------------------
 
@@ -194,7 +194,7 @@ void FXKIconGroup::childJoined(FXKTerminal* element) {
 }
 
 void FXKIconGroup::tellParentLaidOut() {
-  if (auto* parent = dynamic_cast<FXKIconGroup*>(getParent())) parent->childLaidOut();
+  if (auto* parent = fxkcast<FXKIconGroup>(getParent())) parent->childLaidOut();
 }
 
 FXint FXKIconGroup::getColumnX(FXint column) {
@@ -210,12 +210,12 @@ FXint FXKIconGroup::getColumnW(FXint column) {
 
 void FXKIconGroup::makeCell(FXint column) {
   for (FXKTerminal* child : getChildren())
-    if (auto* item = dynamic_cast<FXKIconItem*>(child)) item->makeCell(column);
+    if (auto* item = fxkcast<FXKIconItem>(child)) item->makeCell(column);
 }
 
 void FXKIconGroup::repaintCell(FXint column) {
   for (FXKTerminal* child : getChildren())
-    if (auto* item = dynamic_cast<FXKIconItem*>(child)) item->repaintCell(column);
+    if (auto* item = fxkcast<FXKIconItem>(child)) item->repaintCell(column);
 }
 
 // --- Geometry -----------------------------------------------------------------------------------
@@ -357,8 +357,11 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
   const std::vector<FXKTerminal*> children = getChildren();
   for (FXKTerminal* child : children) {
     if (child->getParent() != this) continue;
-    auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
-    const bool visible = !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    // Only the styles that skip hidden items ask the model (it locks a list).
+    const auto visible = [&] {
+      auto* element = fxkcast<FXKBrowserViewItem>(child);
+      return !browser || !element || !element->getItem() || browser->isItemVisible(element->getItem());
+    };
     switch (style) {
       case VIEW_LIST: {
         if (y > height && y > itemsY) {
@@ -376,7 +379,7 @@ void FXKIconGroup::placeItems(FXint itemsX, FXint itemsY) {
       case VIEW_ICONS:
       case VIEW_TILES:
       case VIEW_CATEGORY: {
-        if (!visible) {
+        if (!visible()) {
           child->setGeometry(vfx::fxclamp32(x), vfx::fxclamp32(y), 0, 0);
           child->hide();
           continue;
@@ -414,7 +417,7 @@ FXint FXKIconGroup::itemsHeightForWidth(FXint width) {
   static const std::vector<FXKTerminal*> none;
   for (FXKTerminal* child : perItem ? getChildren() : none) {
     ++count;
-    auto* element = dynamic_cast<FXKBrowserViewItem*>(child);
+    auto* element = fxkcast<FXKBrowserViewItem>(child);
     if (!browser || !element || !element->getItem() || browser->isItemVisible(element->getItem())) ++visibleCount;
     if (style == VIEW_CATEGORY || style == VIEW_ICONS || style == VIEW_TILES)
       tallest = std::max<std::int64_t>(tallest, child->getDefaultHeight(cw));

@@ -31,11 +31,23 @@ FXKIconItem::~FXKIconItem() {
   if (FXKIconList* list = getList()) list->clearHotItem(this);
 }
 
-FXKIconList* FXKIconItem::getList() const { return dynamic_cast<FXKIconList*>(getHost()); }
+FXKIconList* FXKIconItem::getList() const { return fxkcast<FXKIconList>(getHost()); }
+
+namespace {
+
+bool columnBefore(const FXKIconItem::Cells::value_type& entry, FXint column) { return entry.first < column; }
+
+}  // namespace
 
 FXKIconItem::Cell* FXKIconItem::findCell(FXint column) const {
-  auto it = cells_.find(column);
-  return it == cells_.end() ? nullptr : it->second.get();
+  auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
+  return it == cells_.end() || it->first != column ? nullptr : it->second.get();
+}
+
+std::unique_ptr<FXKIconItem::Cell>& FXKIconItem::cellSlot(FXint column) {
+  auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
+  if (it == cells_.end() || it->first != column) it = cells_.emplace(it, column, nullptr);
+  return it->second;
 }
 
 FX::FXIcon* FXKIconItem::cellIcon(const Cell& cell, std::size_t layer) const {
@@ -79,7 +91,7 @@ void FXKIconItem::makeCell(FXint column) {
     if (list->hasFormattedCells()) flags |= ColumnInfo::FORMATTED;
   }
   const bool rich = (flags & ColumnInfo::FORMATTED) != 0;
-  std::unique_ptr<Cell>& slot = cells_[column];
+  std::unique_ptr<Cell>& slot = cellSlot(column);
   if (slot && slot->text && slot->text->isRichText() == rich) {
     needsLayout();
     return;
@@ -190,7 +202,7 @@ void FXKIconItem::layout() {
   FXKIconList* list = getList();
   if (list) {
     if (list->getViewStyle() == VIEW_DETAILS) {
-      auto* group = dynamic_cast<FXKIconGroup*>(getParent());
+      auto* group = fxkcast<FXKIconGroup>(getParent());
       for (auto& entry : cells_) {
         const FXint column = entry.first;
         const FXint x = group ? group->getColumnX(column) : list->getColumnOffset(column);
@@ -202,7 +214,7 @@ void FXKIconItem::layout() {
     }
   }
   clearFlags(FLAG_LAYOUT);
-  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
+  if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
 }
 
 void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
@@ -272,7 +284,7 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
   if (iconRect != cell->iconRect) cell->iconRect = iconRect;
   if (textRect != cell->textRect) cell->textRect = textRect;
   clearFlags(FLAG_LAYOUT);
-  if (auto* group = dynamic_cast<FXKIconGroup*>(getParent())) group->childLaidOut();
+  if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
 }
 
 FXRect32 FXKIconItem::getRenameRect(FXint column) {

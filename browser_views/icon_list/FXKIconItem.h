@@ -10,8 +10,8 @@
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
 
 #include <array>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "browser_views/icon_list/FXKIconItemText.h"
@@ -86,8 +86,12 @@ public:
   /// The small icon of a column's layer 0, or null.
   FX::FXIcon* getColumnIcon(vfx::FXint column) const;
 
+  /// The cells by column, in column order: an item has a few, so a sorted
+  /// array finds one faster than a tree and costs no node per cell.
+  using Cells = std::vector<std::pair<vfx::FXint, std::unique_ptr<Cell>>>;
+
   Cell* findCell(vfx::FXint column) const;
-  const std::map<vfx::FXint, std::unique_ptr<Cell>>& getCells() const { return cells_; }
+  const Cells& getCells() const { return cells_; }
   FXKIconList* getList() const;
 
 protected:
@@ -97,7 +101,10 @@ private:
   void paintDetails(vfx::FXDrawContext& dc, const vfx::FXRect32& rect, vfx::FXint mode, FXColor back);
   FX::FXIcon* cellIcon(const Cell& cell, std::size_t layer) const;
 
-  std::map<vfx::FXint, std::unique_ptr<Cell>> cells_;
+  /// The slot of `column`, made empty when it is missing.
+  std::unique_ptr<Cell>& cellSlot(vfx::FXint column);
+
+  Cells cells_;
   bool flag_ = false;
 };
 

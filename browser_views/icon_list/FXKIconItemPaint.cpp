@@ -108,7 +108,7 @@ void FXKIconItem::paint(vfx::FXDrawContext& dc, const FXRect32& rect, FXRegion32
 
 void FXKIconItem::paintDetails(vfx::FXDrawContext& dc, const FXRect32& rect, FXint mode, FXColor back) {
   FXKIconList* list = getList();
-  auto* group = dynamic_cast<FXKIconGroup*>(getParent());
+  auto* group = fxkcast<FXKIconGroup>(getParent());
   FXRegion32 rest = dc.getClipRegion();
   const FXRegion32 whole = rest;
   auto drawSpan = [&](FXint column) {

@@ -8,6 +8,7 @@
 
 
 #include "browser_views/icon_list/ViewStyle.h"
+#include "platform/fox/fxtextadvance.h"
 
 using vfx::FXint;
 using vfx::FXRect32;
@@ -58,19 +59,10 @@ FXint cutToWidth(const vfx::FXGraphemeCuts& cuts, const Span& span, FXint from, 
 
 // --- Metrics -------------------------------------------------------------------------------------
 
-// Cells measure many short spans: they go to the font as UTF-8 straight
-// from the units, without a string of their own. The spans hold no line
-// feeds (the walks stop at them).
+// Cells measure many short spans, and a cut measures prefixes of one span
+// again and again: the font's advances, measured once, are added up.
 FXint FXKFontMetrics::textWidth(const char16_t* units, FXint count) const {
-  if (!font_ || count <= 0) return 0;
-  if (!font_->id()) return vfx::fxtextwidth(font_, FXWString(units, count));
-  thread_local std::string utf8;
-  utf8.resize(static_cast<std::size_t>(count) * 3 + 4);
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(&utf8[0], static_cast<int32_t>(utf8.size()), &length, units, count, 0xFFFD, nullptr, &status);
-  if (U_FAILURE(status)) return vfx::fxtextwidth(font_, FXWString(units, count));
-  return font_->getTextWidth(utf8.data(), static_cast<FXuint>(length));
+  return vfx::fxunitswidth(font_, units, count);
 }
 
 FXint FXKFontMetrics::lineHeight() const { return font_ ? font_->getFontHeight() : 0; }

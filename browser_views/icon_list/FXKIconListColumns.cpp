@@ -82,8 +82,8 @@ FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FX
     const FXuint ea = a->getItem() ? a->getItem()->getExtra() : 0, eb = b->getItem() ? b->getItem()->getExtra() : 0;
     return ea == eb ? 0 : ea > eb ? 1 : -1;
   }
-  auto* ia = dynamic_cast<FXKIconItem*>(a);
-  auto* ib = dynamic_cast<FXKIconItem*>(b);
+  auto* ia = fxkcast<FXKIconItem>(a);
+  auto* ib = fxkcast<FXKIconItem>(b);
   if (info->flags & ColumnInfo::NUMERIC) {
     const double da = FX::FXDoubleVal(FXKIconItem::getCellText(ia, column).toFXString());
     const double db = FX::FXDoubleVal(FXKIconItem::getCellText(ib, column).toFXString());
@@ -101,8 +101,8 @@ FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FX
 FXint FXKIconList::compareGroups(FXKBrowserViewGroup* a, FXKBrowserViewGroup* b) {
   if (!(getOptionBits() & OPTION_GROUPING) || !a || !b) return 0;
   if (a->getChildren().empty() || b->getChildren().empty()) return 0;
-  auto* ia = dynamic_cast<FXKBrowserViewItem*>(a->getChildren().front());
-  auto* ib = dynamic_cast<FXKBrowserViewItem*>(b->getChildren().front());
+  auto* ia = fxkcast<FXKBrowserViewItem>(a->getChildren().front());
+  auto* ib = fxkcast<FXKBrowserViewItem>(b->getChildren().front());
   return compareItems(ia, ib, getGroupColumn());
 }
 
@@ -174,7 +174,7 @@ long FXKIconList::onHeaderInserted(FX::FXObject*, FX::FXSelector, void* ptr) {
   {
     FXKContainerWindow::Walk walk(this);
     for (FXKTerminal* child : getRoot().getChildren())
-      if (auto* group = dynamic_cast<FXKIconGroup*>(child)) {
+      if (auto* group = fxkcast<FXKIconGroup>(child)) {
         if (info) group->makeCell(info->column);
         group->needsLayout();
       }
@@ -247,11 +247,11 @@ static FXint groupKeyWhere(FXKIconList* list, Same same) {
   FXKContainerWindow::Walk walk(list);
   FXint largest = -1;
   for (FXKTerminal* child : list->getRoot().getChildren()) {
-    auto* group = dynamic_cast<FXKBrowserViewGroup*>(child);
+    auto* group = fxkcast<FXKBrowserViewGroup>(child);
     if (!group || group->getKey() == FXKBrowserViewGroup::DEFAULT_KEY) continue;
     largest = std::max(largest, group->getKey());
     if (group->getChildren().empty()) continue;
-    auto* first = dynamic_cast<FXKIconItem*>(group->getChildren().front());
+    auto* first = fxkcast<FXKIconItem>(group->getChildren().front());
     if (first && same(first)) return group->getKey();
   }
   return largest < FXKBrowserViewGroup::DEFAULT_KEY - 1 ? largest + 1 : 0;
@@ -283,7 +283,7 @@ FXKBrowserViewGroup* FXKIconList::createGroup(FXint key, FXKBrowserItem* parent,
   FXKBrowserItem* groupItem = nullptr;
   if (data && (groupsByItemGroup() || key != FXKBrowserViewGroup::DEFAULT_KEY))
     if (FXKBrowserItem* g = data->getGroupItem()) groupItem = g->clone();
-  FXKIconGroup* parentGroup = parent ? dynamic_cast<FXKIconGroup*>(findGroupByItem(parent)) : nullptr;
+  FXKIconGroup* parentGroup = parent ? fxkcast<FXKIconGroup>(findGroupByItem(parent)) : nullptr;
   auto* group = parentGroup ? new FXKIconGroup(this, parentGroup, key, groupItem) : new FXKIconGroup(this, key, groupItem);
   if (options & ICONLIST_COLLAPSIBLE) group->setExpandState((getOptionBits() & OPTION_COLLAPSED) ? 1 : 0, true);
   if (key != FXKBrowserViewGroup::DEFAULT_KEY && isGrouped()) group->setText(FXWString(std::to_string(key).c_str()));
@@ -296,7 +296,7 @@ FXKBrowserViewItem* FXKIconList::createItemElement(FXKBrowserViewGroup* group, F
 
 void FXKIconList::updateItemElement(FXKBrowserViewItem* element) {
   FXKBrowserView::updateItemElement(element);
-  auto* item = dynamic_cast<FXKIconItem*>(element);
+  auto* item = fxkcast<FXKIconItem>(element);
   if (!item || !item->getItem()) return;
   FXKBrowser& model = browser();
   FXKBrowserItem* data = item->getItem();
@@ -313,7 +313,7 @@ void FXKIconList::updateItemElement(FXKBrowserViewItem* element) {
 }
 
 void FXKIconList::updateGroup(FXKBrowserViewGroup* element) {
-  auto* group = dynamic_cast<FXKIconGroup*>(element);
+  auto* group = fxkcast<FXKIconGroup>(element);
   if (group && (options & ICONLIST_GROUPCHECKBOXES))
     group->setCheckState(group->getGroupItem() && browser().getCheckState(group->getGroupItem()) != 0 ? 1 : 0);
   if (group && (options & ICONLIST_COLLAPSIBLE))
@@ -347,19 +347,19 @@ void FXKIconList::refresh(FXuint flags) {
     FXKContainerWindow::Walk walk(this);
     const std::vector<FXKTerminal*> children = getRoot().getChildren();
     for (FXKTerminal* child : children)
-      if (auto* group = dynamic_cast<FXKBrowserViewGroup*>(child)) updateGroupCheck(group);
+      if (auto* group = fxkcast<FXKBrowserViewGroup>(child)) updateGroupCheck(group);
   }
 }
 
 // --- Group check boxes ---------------------------------------------------------------------------------------------
 
 void FXKIconList::checkGroup(FXKBrowserViewGroup* element, bool checked) {
-  auto* group = dynamic_cast<FXKIconGroup*>(element);
+  auto* group = fxkcast<FXKIconGroup>(element);
   if (!group) return;
   if (options & ICONLIST_GROUPCHECKSITEMS) {
     const std::vector<FXKTerminal*> children = group->getChildren();
     for (FXKTerminal* child : children)
-      if (auto* item = dynamic_cast<FXKBrowserViewItem*>(child))
+      if (auto* item = fxkcast<FXKBrowserViewItem>(child))
         if (item->getItem()) browser().updateItemList(1, item->getItem(), checked, true);
   }
   group->setCheckState(checked ? 1 : 0);
@@ -369,7 +369,7 @@ FXint FXKIconList::getGroupCheckState(FXKBrowserViewGroup* group) {
   if (!group) return 0;
   std::size_t count = 0, checked = 0;
   for (FXKTerminal* child : group->getChildren())
-    if (auto* item = dynamic_cast<FXKBrowserViewItem*>(child)) {
+    if (auto* item = fxkcast<FXKBrowserViewItem>(child)) {
       ++count;
       if (item->getItem() && browser().getCheckState(item->getItem()) != 0) ++checked;
     }
@@ -378,7 +378,7 @@ FXint FXKIconList::getGroupCheckState(FXKBrowserViewGroup* group) {
 }
 
 void FXKIconList::updateGroupCheck(FXKBrowserViewGroup* element) {
-  auto* group = dynamic_cast<FXKIconGroup*>(element);
+  auto* group = fxkcast<FXKIconGroup>(element);
   if (!group) return;
   const FXint state = getGroupCheckState(group);
   if (state == group->getCheckState()) return;
@@ -391,21 +391,21 @@ void FXKIconList::updateGroupCheck(FXKBrowserViewGroup* element) {
 }
 
 long FXKIconList::onCmdCheckGroupItems(FX::FXObject*, FX::FXSelector, void* ptr) {
-  auto* group = dynamic_cast<FXKIconGroup*>(static_cast<FXKTerminal*>(ptr));
+  auto* group = fxkcast<FXKIconGroup>(static_cast<FXKTerminal*>(ptr));
   if (!group) return 0;
   group->setCheckState(1);
   return 1;
 }
 
 long FXKIconList::onCmdUncheckGroupItems(FX::FXObject*, FX::FXSelector, void* ptr) {
-  auto* group = dynamic_cast<FXKIconGroup*>(static_cast<FXKTerminal*>(ptr));
+  auto* group = fxkcast<FXKIconGroup>(static_cast<FXKTerminal*>(ptr));
   if (!group) return 0;
   group->setCheckState(0);
   return 1;
 }
 
 long FXKIconList::onCmdGroupCheck(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
-  auto* group = dynamic_cast<FXKIconGroup*>(static_cast<FXKTerminal*>(ptr));
+  auto* group = fxkcast<FXKIconGroup>(static_cast<FXKTerminal*>(ptr));
   if (!(options & ICONLIST_GROUPCHECKSITEMS) || !group) return FXKBrowserView::onCmdToggleGroupCheck(sender, sel, ptr);
   const bool check = group->getCheckState() == 0;
   const FXint before = group->getCheckState();
@@ -418,7 +418,7 @@ long FXKIconList::onCmdGroupCheck(FX::FXObject* sender, FX::FXSelector sel, void
 long FXKIconList::onCmdItemChecked(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
   FXKBrowserView::onCmdElementChanged(sender, sel, ptr);
   if (auto* element = static_cast<FXKTerminal*>(ptr))
-    if (auto* group = dynamic_cast<FXKBrowserViewGroup*>(element->getParent())) updateGroupCheck(group);
+    if (auto* group = fxkcast<FXKBrowserViewGroup>(element->getParent())) updateGroupCheck(group);
   return 1;
 }
 

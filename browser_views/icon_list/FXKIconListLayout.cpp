@@ -23,7 +23,7 @@ FXint fontHeight(const FX::FXFont* font) { return font ? font->getFontHeight() :
 std::vector<FXKBrowserViewGroup*> groupsOf(FXKContainer& root) {
   std::vector<FXKBrowserViewGroup*> groups;
   for (FXKTerminal* child : root.getChildren())
-    if (auto* group = dynamic_cast<FXKBrowserViewGroup*>(child)) groups.push_back(group);
+    if (auto* group = fxkcast<FXKBrowserViewGroup>(child)) groups.push_back(group);
   return groups;
 }
 
@@ -129,7 +129,9 @@ void FXKIconList::layoutCells() {
     y += h;
   }
 
-  if (vfx::FXWordLayout* empty = getEmptyText()) empty->layout(std::max(0, getWidth() - 5));
+  // The empty-list text is only drawn while the list is empty.
+  if (vfx::FXWordLayout* empty = getEmptyText())
+    if (isEmpty()) empty->layout(std::max(0, getWidth() - 5));
 }
 
 void FXKIconList::layout() {
@@ -170,7 +172,7 @@ void FXKIconList::layout() {
 void FXKIconList::placeRenameField() {
   FXKIconListEditFiled* field = getRenameField();
   if (!field) return;
-  auto* item = isRenaming() && getRenameItem() ? dynamic_cast<FXKIconItem*>(findElement(getRenameItem())) : nullptr;
+  auto* item = isRenaming() && getRenameItem() ? fxkcast<FXKIconItem>(findElement(getRenameItem())) : nullptr;
   if (!item) {
     if (field->shown()) field->hide();
     return;
@@ -254,7 +256,7 @@ void FXKIconList::sizeColumnsAutomatically() {
     if (info->minWidth == -1 && !isEmpty()) {
       FXint widest = header->getItemNaturalWidth(i);
       for (ItemIterator it = begin(); !it.atEnd(); ++it)
-        if (auto* item = dynamic_cast<FXKIconItem*>(*it)) widest = std::max(widest, item->getColumnWidth(info->column));
+        if (auto* item = fxkcast<FXKIconItem>(*it)) widest = std::max(widest, item->getColumnWidth(info->column));
       info->minWidth = widest;
     }
     if (info->width == -1 && header->getItemSize(i) < 1 && !(info->flags & ColumnInfo::HIDDEN))
@@ -360,13 +362,13 @@ void FXKIconList::ensureVisible(FXKTerminal* element) {
   if (!element || !element->getParent()) return;
   FXRect32 r;
   FXPoint32 corner{0, 0};
-  if (auto* group = dynamic_cast<FXKIconGroup*>(element)) {
+  if (auto* group = fxkcast<FXKIconGroup>(element)) {
     r = group->getHeaderRect();
     corner = FXPoint32{r.x, r.y};
   } else {
     if (FXKContainer* parent = element->getParent())
       if (!parent->getChildren().empty() && parent->getChildren().front() == element &&
-          dynamic_cast<FXKIconGroup*>(parent))
+          fxkcast<FXKIconGroup>(parent))
         ensureVisible(parent);
     r = FXRect32(0, 0, element->getWidth(), element->getHeight());
   }
@@ -387,7 +389,7 @@ void FXKIconList::ensureVisible(FXKTerminal* element) {
 
 FXKTerminal* FXKIconList::getNodeAt(FXint x, FXint y) {
   FXKTerminal* node = FXKContainerWindow::getNodeAt(x, y);
-  if (auto* group = dynamic_cast<FXKIconGroup*>(node)) {
+  if (auto* group = fxkcast<FXKIconGroup>(node)) {
     FXPoint32 p{x, y};
     group->fromWindow(p);
     return (group->hitTest(p.x, p.y) & FXKIconGroup::HIT_HEADER) ? node : nullptr;

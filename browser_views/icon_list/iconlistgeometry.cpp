@@ -21,7 +21,7 @@ FXint fxkshownscrollbarwidth(const FXKIconList* list) {
 
 bool fxkisrenamed(const FXKIconList* list, const FXKTerminal* element) {
   if (!list || !list->isRenaming() || !list->getRenameItem()) return false;
-  const auto* item = dynamic_cast<const FXKBrowserViewItem*>(element);
+  const auto* item = fxkcast<FXKBrowserViewItem>(element);
   return item && item->getItem() && item->getItem()->isSame(list->getRenameItem());
 }
 

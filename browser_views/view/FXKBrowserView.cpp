@@ -392,10 +392,15 @@ FXKTerminal* FXKBrowserView::findElement(const FXKBrowserItem* item) const {
 }
 
 FXKBrowserViewGroup* FXKBrowserView::findGroupByKey(FXint key) const {
-  for (FXKTerminal* g : getRoot().getChildren())
-    if (auto* group = asViewGroup(g))
-      if (group->getKey() == key) return group;
-  return nullptr;
+  const FXKContainer& root = getRoot();
+  if (groupsByKeyMade_ != root.getChildChanges()) {
+    groupsByKey_.clear();
+    for (FXKTerminal* g : root.getChildren())
+      if (auto* group = asViewGroup(g)) groupsByKey_.emplace(group->getKey(), group);
+    groupsByKeyMade_ = root.getChildChanges();
+  }
+  auto it = groupsByKey_.find(key);
+  return it == groupsByKey_.end() ? nullptr : it->second;
 }
 
 FXKBrowserViewGroup* FXKBrowserView::findGroupByItem(const FXKBrowserItem* item) const {
@@ -415,7 +420,7 @@ FXKBrowserView::ItemIterator::ItemIterator(const FXKContainer* root, bool end) :
 bool FXKBrowserView::ItemIterator::firstFrom(std::size_t group) {
   const auto& groups = root_->getChildren();
   for (; group < groups.size(); ++group) {
-    const auto* g = dynamic_cast<const FXKContainer*>(groups[group]);
+    const auto* g = fxkcast<FXKContainer>(groups[group]);
     if (g && !g->getChildren().empty()) {
       group_ = group;
       item_ = 0;
@@ -430,7 +435,7 @@ bool FXKBrowserView::ItemIterator::firstFrom(std::size_t group) {
 bool FXKBrowserView::ItemIterator::lastBefore(std::size_t group) {
   const auto& groups = root_->getChildren();
   while (group-- > 0) {
-    const auto* g = dynamic_cast<const FXKContainer*>(groups[group]);
+    const auto* g = fxkcast<FXKContainer>(groups[group]);
     if (g && !g->getChildren().empty()) {
       group_ = group;
       item_ = g->getChildren().size() - 1;
@@ -441,15 +446,17 @@ bool FXKBrowserView::ItemIterator::lastBefore(std::size_t group) {
   return false;
 }
 
+// firstFrom and lastBefore stop only at containers, so the group at
+// `group_` needs no second class test.
 FXKBrowserViewItem* FXKBrowserView::ItemIterator::operator*() const {
   if (end_ || !root_) return nullptr;
-  const auto* g = dynamic_cast<const FXKContainer*>(root_->getChildren()[group_]);
-  return dynamic_cast<FXKBrowserViewItem*>(g->getChildren()[item_]);
+  const auto* g = static_cast<const FXKContainer*>(root_->getChildren()[group_]);
+  return fxkcast<FXKBrowserViewItem>(g->getChildren()[item_]);
 }
 
 FXKBrowserView::ItemIterator& FXKBrowserView::ItemIterator::operator++() {
   if (end_ || !root_) return *this;
-  const auto* g = dynamic_cast<const FXKContainer*>(root_->getChildren()[group_]);
+  const auto* g = static_cast<const FXKContainer*>(root_->getChildren()[group_]);
   if (item_ + 1 < g->getChildren().size()) {
     ++item_;
     return *this;

@@ -13,6 +13,8 @@
 #ifndef VELMORA_BROWSER_VIEWS_VIEW_FXKBROWSERVIEW_H
 #define VELMORA_BROWSER_VIEWS_VIEW_FXKBROWSERVIEW_H
 
+#include <unordered_map>
+
 #include "browser_views/model/FXKBrowserPtr.h"
 #include "browser_views/view/FXKBrowserViewItem.h"
 #include "browser_views/view/FXKContainerWindow.h"
@@ -224,6 +226,10 @@ private:
 
   FXKTerminal* current_ = nullptr;
   FXKBrowserItem* container_ = nullptr;
+  /// The first group of each key, as the root's children stood when it was
+  /// made (its count of child changes): every item placed asks for its group.
+  mutable std::unordered_map<vfx::FXint, FXKBrowserViewGroup*> groupsByKey_;
+  mutable unsigned long groupsByKeyMade_ = ~0ul;
   FXKBrowserPtr browser_;
   FX::FXMenuPane* menu_ = nullptr;
   FX::FXEvent pressEvent_{};

@@ -12,7 +12,7 @@ FXKBrowserViewItem::~FXKBrowserViewItem() { delete item_; }
 
 void FXKBrowserViewItem::refreshItem() {}
 
-FXKBrowserViewGroup* FXKBrowserViewItem::getGroup() const { return dynamic_cast<FXKBrowserViewGroup*>(getParent()); }
+FXKBrowserViewGroup* FXKBrowserViewItem::getGroup() const { return fxkcast<FXKBrowserViewGroup>(getParent()); }
 
 FXKBrowserViewGroup::FXKBrowserViewGroup(FXKBrowserView* view, vfx::FXint key, FXKBrowserItem* groupItem)
     : FXKContainer(view), key_(key), groupItem_(groupItem) {}
@@ -29,12 +29,12 @@ FXKBrowserViewGroup::~FXKBrowserViewGroup() {
 
 void FXKBrowserViewGroup::refreshGroup() {}
 
-FXKBrowserView* FXKBrowserViewGroup::getView() const { return dynamic_cast<FXKBrowserView*>(getWindow()); }
+FXKBrowserView* FXKBrowserViewGroup::getView() const { return fxkcast<FXKBrowserView>(getWindow()); }
 
 FXKBrowserViewItem* FXKBrowserViewGroup::findItem(const FXKBrowserItem* item) const {
   if (!item) return nullptr;
   for (FXKTerminal* child : getChildren()) {
-    auto* e = dynamic_cast<FXKBrowserViewItem*>(child);
+    auto* e = fxkcast<FXKBrowserViewItem>(child);
     if (e && e->getItem() && e->getItem()->isSame(item)) return e;
   }
   return nullptr;
@@ -50,7 +50,7 @@ FXKBrowserViewItem* FXKBrowserViewGroup::previousSelectable(const FXKTerminal* c
     if (at == c.size()) return nullptr;
   }
   while (at-- > 0) {
-    auto* e = dynamic_cast<FXKBrowserViewItem*>(c[at]);
+    auto* e = fxkcast<FXKBrowserViewItem>(c[at]);
     if (e && (!view || view->canSelectElement(e))) return e;
   }
   return nullptr;
@@ -66,7 +66,7 @@ FXKBrowserViewItem* FXKBrowserViewGroup::nextSelectable(const FXKTerminal* child
     ++at;
   }
   for (; at < c.size(); ++at) {
-    auto* e = dynamic_cast<FXKBrowserViewItem*>(c[at]);
+    auto* e = fxkcast<FXKBrowserViewItem>(c[at]);
     if (e && (!view || view->canSelectElement(e))) return e;
   }
   return nullptr;

@@ -7,6 +7,7 @@
 
 #include "browser_views/model/FXKBrowserItem.h"
 #include "browser_views/view/FXKContainer.h"
+#include "browser_views/view/fxkcast.h"
 
 class FXKBrowserView;
 class FXKBrowserViewGroup;
@@ -65,8 +66,8 @@ private:
 };
 
 /// The element as an item element, or null.
-inline FXKBrowserViewItem* asViewItem(FXKTerminal* element) { return dynamic_cast<FXKBrowserViewItem*>(element); }
+inline FXKBrowserViewItem* asViewItem(FXKTerminal* element) { return fxkcast<FXKBrowserViewItem>(element); }
 /// The element as a group, or null.
-inline FXKBrowserViewGroup* asViewGroup(FXKTerminal* element) { return dynamic_cast<FXKBrowserViewGroup*>(element); }
+inline FXKBrowserViewGroup* asViewGroup(FXKTerminal* element) { return fxkcast<FXKBrowserViewGroup>(element); }
 
 #endif

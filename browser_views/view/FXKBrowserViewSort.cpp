@@ -31,7 +31,7 @@ void FXKBrowserView::sortItems() {
   FXKContainer& root = getRoot();
   std::vector<FXKBrowserViewGroup*> groups;
   for (FXKTerminal* g : root.getChildren())
-    if (auto* group = dynamic_cast<FXKBrowserViewGroup*>(g)) groups.push_back(group);
+    if (auto* group = fxkcast<FXKBrowserViewGroup>(g)) groups.push_back(group);
   if (groups.size() == root.getChildren().size()) {
     mergeSort(groups, [this](FXKBrowserViewGroup* b, FXKBrowserViewGroup* a) { return compareGroups(b, a) < 0; });
     root.setChildOrder(std::vector<FXKTerminal*>(groups.begin(), groups.end()));
@@ -42,7 +42,7 @@ void FXKBrowserView::sortItems() {
   for (FXKBrowserViewGroup* group : groups) {
     std::vector<FXKBrowserViewItem*> items;
     for (FXKTerminal* c : group->getChildren())
-      if (auto* item = dynamic_cast<FXKBrowserViewItem*>(c)) items.push_back(item);
+      if (auto* item = fxkcast<FXKBrowserViewItem>(c)) items.push_back(item);
     if (items.size() != group->getChildren().size()) continue;
     mergeSort(items, [this, direction](FXKBrowserViewItem* b, FXKBrowserViewItem* a) {
       return direction != 0 && sign(compareItems(b, a, sortKey_)) == -direction;

@@ -29,6 +29,7 @@ bool FXKContainer::setChildOrder(const std::vector<FXKTerminal*>& order) {
   std::sort(b.begin(), b.end());
   if (a != b) return false;
   children_ = order;
+  ++childChanges_;
   return true;
 }
 
@@ -141,6 +142,7 @@ void FXKContainer::append(FXKTerminal* element) {
   if (!element || element == this) return;
   if (element->parent_) element->parent_->unlink(element);
   children_.push_back(element);
+  ++childChanges_;
   element->parent_ = this;
   childJoined(element);
   needsLayout();
@@ -151,6 +153,7 @@ void FXKContainer::insertAfter(FXKTerminal* sibling, FXKTerminal* element) {
   if (element->parent_) element->parent_->unlink(element);
   auto at = std::find(children_.begin(), children_.end(), sibling);
   children_.insert(at + 1, element);
+  ++childChanges_;
   element->parent_ = this;
   childJoined(element);
   needsLayout();
@@ -170,6 +173,7 @@ void FXKContainer::unlink(FXKTerminal* element) {
   // deleteChildren does) costs one step per child.
   auto at = std::find(children_.rbegin(), children_.rend(), element);
   if (at != children_.rend()) children_.erase(std::next(at).base());
+  ++childChanges_;
   element->parent_ = nullptr;
 }
 

@@ -54,6 +54,9 @@ public:
   /// Puts the children in the order of `order`, which must hold each child
   /// once and nothing else; otherwise nothing changes.
   bool setChildOrder(const std::vector<FXKTerminal*>& order);
+  /// Counts every change of the child list (a child joined, left or moved),
+  /// so that an index over the children knows when it is out of date.
+  unsigned long getChildChanges() const { return childChanges_; }
 
 protected:
   friend class FXKContainerWindow;
@@ -67,6 +70,7 @@ private:
 
   std::vector<FXKTerminal*> children_;
   FXKContainerWindow* window_ = nullptr;
+  unsigned long childChanges_ = 0;
 };
 
 #endif

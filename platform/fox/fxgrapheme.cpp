@@ -18,9 +18,23 @@ const icu::BreakIterator* prototype() {
   return made.get();
 }
 
+bool everyUnitACharacter(const icu::UnicodeString& text) {
+  const char16_t* units = text.getBuffer();
+  const int32_t n = text.length();
+  if (!units) return n == 0;
+  for (int32_t i = 0; i < n; ++i) {
+    if (units[i] >= 0x300) return false;
+    if (units[i] == u'\r' && i + 1 < n && units[i + 1] == u'\n') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-FXGraphemeCuts::FXGraphemeCuts(const icu::UnicodeString& text) : text_(text) {
+FXGraphemeCuts::FXGraphemeCuts(const icu::UnicodeString& text)
+    : length_(text.length()), simple_(everyUnitACharacter(text)) {
+  if (simple_) return;
+  text_ = text;
   if (const icu::BreakIterator* it = prototype()) {
     it_.reset(it->clone());
     if (it_) it_->setText(text_);
@@ -30,9 +44,10 @@ FXGraphemeCuts::FXGraphemeCuts(const icu::UnicodeString& text) : text_(text) {
 FXGraphemeCuts::~FXGraphemeCuts() = default;
 
 FXint FXGraphemeCuts::floor(FXint pos) const {
-  const FXint n = text_.length();
+  const FXint n = length_;
   if (pos <= 0) return 0;
   if (pos >= n) return n;
+  if (simple_) return pos;
   if (it_) {
     if (it_->isBoundary(pos)) return pos;
     // ICU moves a position inside a surrogate pair to the pair's start
@@ -47,9 +62,10 @@ FXint FXGraphemeCuts::floor(FXint pos) const {
 }
 
 FXint FXGraphemeCuts::next(FXint pos) const {
-  const FXint n = text_.length();
+  const FXint n = length_;
   if (pos < 0) pos = 0;
   if (pos >= n) return n;
+  if (simple_) return pos + 1;
   if (it_) {
     const int32_t after = it_->following(pos);
     return after == icu::BreakIterator::DONE ? n : after;

@@ -17,7 +17,9 @@ namespace vfx {
 
 /// The character boundaries of one text (ICU's character iterator over a
 /// copy of it). Without ICU's iterator every unit boundary counts, except
-/// inside a surrogate pair.
+/// inside a surrogate pair. A text of units below U+0300 without a carriage
+/// return before a line feed needs no iterator: every unit is a character
+/// of its own there (no surrogates, marks, joiners or Hangul jamo).
 class FXGraphemeCuts {
 public:
   explicit FXGraphemeCuts(const icu::UnicodeString& text);
@@ -30,9 +32,11 @@ public:
   FXint floor(FXint pos) const;
   /// The first boundary after `pos`; the length at most.
   FXint next(FXint pos) const;
-  FXint length() const { return text_.length(); }
+  FXint length() const { return length_; }
 
 private:
+  FXint length_;
+  bool simple_;
   icu::UnicodeString text_;
   std::unique_ptr<icu::BreakIterator> it_;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/fox/vfx.h"
 
@@ -43,3 +44,26 @@ TEST(GraphemeCuts, ALoneSurrogateIsACharacterOfItsOwn) {
 }
 
 }  // namespace
+
+// Below U+0300 the cuts skip ICU's iterator; they must still be ICU's
+// boundaries, and a carriage return before a line feed stays one character.
+TEST(GraphemeCuts, TextBelowCombiningMarksCutsAsICUDoes) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> icu(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  const char16_t* texts[] = {u"Alpha 123 beta", u"a\tb\u0001c\u007f", u"caf\u00e9 \u00ff\u02ff",
+                             u"a\rb\nc\n\rd", u"line\r\nnext", u"\r\n"};
+  for (const char16_t* text : texts) {
+    const icu::UnicodeString s(text);
+    const FXGraphemeCuts cuts{s};
+    icu->setText(s);
+    for (FXint pos = 0; pos <= s.length(); ++pos) {
+      const int32_t after = icu->following(pos);
+      EXPECT_EQ(cuts.next(pos), after == icu::BreakIterator::DONE ? s.length() : after) << pos;
+      EXPECT_EQ(cuts.floor(pos), icu->isBoundary(pos) ? pos : icu->preceding(pos)) << pos;
+    }
+  }
+  const FXGraphemeCuts crlf{icu::UnicodeString(u"a\r\nb")};
+  EXPECT_EQ(crlf.floor(2), 1);
+  EXPECT_EQ(crlf.next(1), 3);
+}
