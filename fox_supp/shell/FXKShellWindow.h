@@ -385,8 +385,9 @@ protected:
   void offerViewStyles();
   /// Creates the main view on the screen.
   void createMainViewOnScreen();
-  /// The item's element in `group`, made when missing.
-  FXKTerminal* elementOf(FXKBrowserViewGroup* group, const ItemProperties& item);
+  /// The item's element in `group`, made when missing. A record new to the
+  /// window has no element yet, so `isNew` skips the search of the group.
+  FXKTerminal* elementOf(FXKBrowserViewGroup* group, const ItemProperties& item, bool isNew);
   /// Takes the item's element out of the main view, wherever it is.
   void removeElementOf(const ItemProperties& item);
   /// The group of the item's element, or null.

@@ -33,7 +33,10 @@ FXKTerminal* FXKShellWindow::addItem(FXKBrowserViewGroup* group, ItemProperties*
     deleteItem(known->second);
     known = itemIndex.end();
   }
-  if (known == itemIndex.end()) {
+  // Elements exist only for records the window holds: a record new to the
+  // table (or one that replaced another, whose element went) has none.
+  const bool isNew = known == itemIndex.end();
+  if (isNew) {
     items.push_back(item);
     itemIndex[key] = item;
   }
@@ -43,7 +46,7 @@ FXKTerminal* FXKShellWindow::addItem(FXKBrowserViewGroup* group, ItemProperties*
     browser->updateItemList(FXKBrowser::LIST_SELECTION, &handle, true, false);
   }
   lastItemNumber = std::max(lastItemNumber, item->number);
-  return group ? elementOf(group, *item) : nullptr;
+  return group ? elementOf(group, *item, isNew) : nullptr;
 }
 
 FXKTerminal* FXKShellWindow::addNamedItem(FXKBrowserViewGroup* group, ItemProperties* item) {
@@ -74,7 +77,12 @@ void FXKShellWindow::removeItemFromGroup(FXKBrowserViewGroup* group, ItemPropert
   FXKShellBrowserItem handle(item->verb, item->number);
   if (browser->isInList(FXKBrowser::LIST_SELECTION, &handle))
     browser->updateItemList(FXKBrowser::LIST_SELECTION, &handle, false, false);
-  if (group) removeElementFrom(group, *item);
+  // Without a group the element, if any, still goes: no element outlives
+  // its record (a later record of the same verb and number makes its own).
+  if (group)
+    removeElementFrom(group, *item);
+  else
+    removeElementOf(*item);
   deleteItem(item);
 }
 

@@ -76,8 +76,9 @@ void FXKShellWindow::deleteEmptyGroups() {
   if (mainView) mainView->deleteEmptyGroups();
 }
 
-FXKTerminal* FXKShellWindow::elementOf(FXKBrowserViewGroup* group, const ItemProperties& item) {
+FXKTerminal* FXKShellWindow::elementOf(FXKBrowserViewGroup* group, const ItemProperties& item, bool isNew) {
   if (!group || !mainView) return nullptr;
+  if (isNew) return mainView->addItem(group, item.verb, item.number);
   if (FXKIconItem* element = mainView->findItem(group, item.verb, item.number)) return element;
   return mainView->addItem(group, item.verb, item.number);
 }

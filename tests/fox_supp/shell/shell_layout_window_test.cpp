@@ -35,7 +35,7 @@ std::string shot(const std::string& name) { return std::string(VELMORA_BINARY_DI
 
 void settle() { velmora_test::runUntil([] { return false; }, 30000); }
 
-class MenuLayoutWindow : public testing::Test {
+class ShellMenuLayoutWindow : public testing::Test {
 protected:
   void TearDown() override { delete window; }
 
@@ -60,7 +60,7 @@ protected:
   FXKShellLayoutMenu* layout = nullptr;
 };
 
-TEST_F(MenuLayoutWindow, PartsTakeTheirPlaces) {
+TEST_F(ShellMenuLayoutWindow, PartsTakeTheirPlaces) {
   open(0);
   FX::FXWindow* top = window->getTopPart();
   ASSERT_NE(dynamic_cast<FXKTopMenuFrame*>(top), nullptr);
@@ -88,7 +88,7 @@ TEST_F(MenuLayoutWindow, PartsTakeTheirPlaces) {
   EXPECT_TRUE(vfx::fxsavewindowpng(window, shot("velmora-menu-layout-0.png")));
 }
 
-TEST_F(MenuLayoutWindow, TurnOffVersionAndExitLooks) {
+TEST_F(ShellMenuLayoutWindow, TurnOffVersionAndExitLooks) {
   struct Case {
     vfx::FXuint options;
     const char* file;
@@ -118,7 +118,7 @@ TEST_F(MenuLayoutWindow, TurnOffVersionAndExitLooks) {
   }
 }
 
-TEST_F(MenuLayoutWindow, ToggleStatusbarHidesAndShowsTheWholeBottomBar) {
+TEST_F(ShellMenuLayoutWindow, ToggleStatusbarHidesAndShowsTheWholeBottomBar) {
   open(MENULAYOUT_TURNOFF);
   FX::FXWindow* bottom = window->getBottomPart();
   ASSERT_TRUE(bottom->shown());
@@ -131,7 +131,7 @@ TEST_F(MenuLayoutWindow, ToggleStatusbarHidesAndShowsTheWholeBottomBar) {
   EXPECT_TRUE(bottom->shown());
 }
 
-TEST_F(MenuLayoutWindow, AClickOnExitClosesTheWindowThroughItsOwnClose) {
+TEST_F(ShellMenuLayoutWindow, AClickOnExitClosesTheWindowThroughItsOwnClose) {
   open(MENULAYOUT_MAXIMIZED);
   ASSERT_TRUE(vfx_test::hasTestInput(app()));
   FX::FXWindow* button =
@@ -141,7 +141,7 @@ TEST_F(MenuLayoutWindow, AClickOnExitClosesTheWindowThroughItsOwnClose) {
   // The window is still ours to delete (TearDown).
 }
 
-TEST_F(MenuLayoutWindow, SwitchingBackToTheBaseLayoutRestoresTheWindow) {
+TEST_F(ShellMenuLayoutWindow, SwitchingBackToTheBaseLayoutRestoresTheWindow) {
   open(MENULAYOUT_MAXIMIZED, false);
   EXPECT_TRUE(window->isMaximized());
   EXPECT_EQ(window->getDecorations(), static_cast<vfx::FXuint>(vfx::DECOR_NONE));

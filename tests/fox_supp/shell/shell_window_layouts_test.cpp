@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "browser_views/model/FXKBrowser.h"
 #include "fox_supp/shell/FXKShellWindow.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutBase.h"
 #include "tests/fox_supp/app/velmora_test_app.h"
@@ -29,7 +30,8 @@ TEST(ShellLayouts, RegistryHandsOutIdsInOrderAndInstallsOnlyTheFirst) {
     EXPECT_EQ(base->getDecorations(), FXKShellLayoutBase::DEFAULT_DECORATIONS);
     EXPECT_TRUE(shell->getLayouts().empty());
     auto* first = new TestLayout("first");
-    auto* second = new TestLayout("second");
+    std::vector<std::string> journal;
+    auto* second = new TestLayout("second", &journal);
     EXPECT_EQ(shell->addLayout("", first), 1u);
     EXPECT_EQ(shell->getCurrentLayout(), first);
     EXPECT_EQ(first->applied, 1);
@@ -57,6 +59,8 @@ TEST(ShellLayouts, RegistryHandsOutIdsInOrderAndInstallsOnlyTheFirst) {
     EXPECT_EQ(shell->getCurrentLayout(), replacement);
     EXPECT_EQ(replacement->applied, 0);
     EXPECT_EQ(TestLayout::alive(), before + 2);
+    const std::vector<std::string> secondsLife = {"second:apply", "second:delete"};
+    EXPECT_EQ(journal, secondsLife) << "the replaced current layout goes without restore";
     EXPECT_EQ(shell->addLayout("third", new TestLayout("third")), 3u);
 
     // Ids are never handed out again, even after every layout is deleted.
@@ -136,20 +140,39 @@ TEST(ShellLayouts, PartsGetTheLayoutNameAsTheStartOfTheirSettingsNames) {
   shell->destroy();
 }
 
+// A shell window that keeps the flags of each refresh.
+class RefreshCountingShell : public FXKShellWindow {
+public:
+  using FXKShellWindow::FXKShellWindow;
+  void refresh(vfx::FXuint flags) override {
+    refreshes.push_back(flags);
+    FXKShellWindow::refresh(flags);
+  }
+  std::vector<vfx::FXuint> refreshes;
+};
+
 TEST(ShellLayouts, RebuildingRemakesThePartsOnTheScreenAndForgetsAnnouncedPanes) {
-  auto shell = makeShell();
+  auto shell = std::make_unique<RefreshCountingShell>(&app(), "Shell", nullptr, nullptr, SHELL_ALLPARTS, 0, 0,
+                                                      400, 300);
   auto* layout = new TestLayout("one");
   shell->addLayout("", layout);
   FX::FXMenuPane* defaultPane = shell->resetDefaultMenuPane();
   FX::FXMenuPane* verbPane = shell->createVerbMenu("open");
   EXPECT_EQ(shell->getMenuPanes().size(), 2u);
+  auto* browser = dynamic_cast<FXKDocument*>(shell->getShellBrowser());
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isAttached(defaultPane) && browser->isAttached(verbPane));
   shell->create();
   FX::FXWindow* oldCentre = shell->getCentrePart();
   ASSERT_NE(oldCentre, nullptr);
   ASSERT_TRUE(oldCentre->id());
 
+  shell->refreshes.clear();
   shell->rebuildParts();
   EXPECT_TRUE(shell->getMenuPanes().empty());
+  EXPECT_FALSE(browser->isAttached(defaultPane)) << "each forgotten pane is announced destroyed";
+  EXPECT_FALSE(browser->isAttached(verbPane));
+  EXPECT_EQ(shell->refreshes, std::vector<vfx::FXuint>{FXKBrowser::REFRESH_ALL}) << "the new parts refresh everything";
   // The panes live on: the double click and the verb menus still use them.
   EXPECT_EQ(shell->getDefaultMenuPane(), defaultPane);
   EXPECT_EQ(shell->getVerbMenu("open"), verbPane);

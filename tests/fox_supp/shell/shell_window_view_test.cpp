@@ -106,6 +106,16 @@ TEST(ShellView, ItemsGetOneElementWhereverTheyWereAddedLast) {
   EXPECT_EQ(view->findItem("linux", 1), nullptr);
   EXPECT_EQ(shell.findItem("linux", 1), nullptr);
   EXPECT_EQ(shell.getCurrentItem(), nullptr);
+
+  // Removed without naming its group, a record still takes its element
+  // along: a new record of that verb and number gets one element only.
+  shell.addItem(boot, item(shell, "memtest", 2, u"Memtest"));
+  shell.removeItemFromGroup(nullptr, shell.findItem("memtest", 2));
+  EXPECT_EQ(view->findItem("memtest", 2), nullptr);
+  FXKTerminal* fresh = shell.addItem(boot, item(shell, "memtest", 2, u"Memtest again"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(view->findItem(boot, "memtest", 2), fresh);
+  EXPECT_EQ(boot->getChildren().size(), 1u);
 }
 
 TEST(ShellView, ViewStyleCodesOfferTheirStyles) {
@@ -162,13 +172,35 @@ TEST(ShellView, ADoubleClickOnAnItemRunsTheFirstEnabledDefaultEntry) {
   }
   vfx_test::pointerTo(view, x, y);
   // Two presses at once make FOX's double click; the view activates once.
-  for (int press = 0; press < 2; ++press) {
-    vfx_test::pressButton(app(), true);
-    vfx_test::pressButton(app(), false);
-  }
-  vfx_test::settle(app(), 150);
+  auto doubleClick = [] {
+    for (int press = 0; press < 2; ++press) {
+      vfx_test::pressButton(app(), true);
+      vfx_test::pressButton(app(), false);
+    }
+    vfx_test::settle(app(), 150);
+  };
+  doubleClick();
   EXPECT_EQ(on, 1);
   EXPECT_EQ(off, 0);
+
+  // The only default entry names a verb without a handler: its update
+  // disables it, and the double click runs nothing.
+  pane = shell.resetDefaultMenuPane();
+  shell.addMenuEntry(pane, entry("unhandled", MENUITEM_DEFAULT));
+  pane->create();
+  vfx_test::settle(app(), 300);  // past the double-click time
+  doubleClick();
+  EXPECT_EQ(on, 1);
+  EXPECT_EQ(off, 0);
+  auto* orphan = dynamic_cast<FX::FXWindow*>(pane->getFirst());
+  ASSERT_NE(orphan, nullptr);
+  EXPECT_FALSE(orphan->isEnabled());
+  // The clicks still land: an enabled default entry after it runs.
+  shell.addMenuEntry(pane, entry("on", MENUITEM_DEFAULT));
+  pane->create();
+  vfx_test::settle(app(), 300);
+  doubleClick();
+  EXPECT_EQ(on, 2);
   shell.hide();
   shell.destroy();
 }

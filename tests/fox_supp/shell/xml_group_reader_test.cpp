@@ -2,6 +2,10 @@
 // properties, menus, numbers and replacements, and the templates.
 #include <set>
 
+#include "browser_views/icon_list/FXKIconGroup.h"
+#include "browser_views/icon_list/FXKShellCategoryView.h"
+#include "fox_supp/menu_files/FlagName.h"
+#include "fox_supp/menu_files/XMLElement.h"
 #include "fox_supp/shell/xml/GroupReader.h"
 #include "fox_supp/shell/xml/ShellMenuReader.h"
 #include "fox_supp/shell/xml/readGroupHeader.h"
@@ -11,7 +15,7 @@ namespace {
 
 using namespace xml_shell_test;
 
-using GroupReader = XmlShellTest;
+using MenuReaderGroups = XmlShellTest;
 
 std::map<std::string, std::string> propertiesOf(const ItemProperties& record) {
   std::map<std::string, std::string> out;
@@ -19,7 +23,7 @@ std::map<std::string, std::string> propertiesOf(const ItemProperties& record) {
   return out;
 }
 
-TEST_F(GroupReader, AnItemKeepsEveryAttributeAndItsChildren) {
+TEST_F(MenuReaderGroups, AnItemKeepsEveryAttributeAndItsChildren) {
   XmlDocumentPtr doc = menuFile(
       "<group verb='boot' title='Boot'>"
       "<dmx:item verb='boot' id='3' timeout='10' name='memtest'>"
@@ -42,14 +46,14 @@ TEST_F(GroupReader, AnItemKeepsEveryAttributeAndItsChildren) {
   EXPECT_EQ(propertiesOf(*record), expected);
 }
 
-TEST_F(GroupReader, ATitleChildWinsOverTheTitleAttribute) {
+TEST_F(MenuReaderGroups, ATitleChildWinsOverTheTitleAttribute) {
   XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1' title='A'><title>B</title></dmx:item></group>");
   ASSERT_TRUE(window->loadGroup(*doc, ""));
   ASSERT_NE(window->findItem("v", 1), nullptr);
   EXPECT_EQ(window->findItem("v", 1)->get("title").toUTF8(), "B");
 }
 
-TEST_F(GroupReader, AnItemWithoutAVerbAddsNothing) {
+TEST_F(MenuReaderGroups, AnItemWithoutAVerbAddsNothing) {
   XmlDocumentPtr doc = menuFile(
       "<group><dmx:item title='Nobody'><dmx:menu><dmx:item verb='x' title='X'/></dmx:menu></dmx:item>"
       "<separator/><dmx:item verb='v' id='1'/></group>");
@@ -60,7 +64,7 @@ TEST_F(GroupReader, AnItemWithoutAVerbAddsNothing) {
   EXPECT_TRUE(window->getVerbMenus().empty());
 }
 
-TEST_F(GroupReader, ItemsOfOneVerbNeedTheirOwnIds) {
+TEST_F(MenuReaderGroups, ItemsOfOneVerbNeedTheirOwnIds) {
   struct Case {
     const char* ids[2];
     std::vector<std::pair<std::string, vfx::FXuint>> items;
@@ -84,7 +88,7 @@ TEST_F(GroupReader, ItemsOfOneVerbNeedTheirOwnIds) {
   }
 }
 
-TEST_F(GroupReader, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
+TEST_F(MenuReaderGroups, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
   XmlDocumentPtr doc = menuFile(
       "<group><separator verb='lead' id='1'/><dmx:item verb='a' id='1'/><separator verb='sep' id='1'/>"
       "<separator verb='sep' id='2'/><separator/><dmx:item verb='b' id='1'/><separator/></group>");
@@ -94,7 +98,7 @@ TEST_F(GroupReader, SeparatorsAddItemsOnlyWithAVerbAndNotRightAfterAnother) {
   EXPECT_EQ(verbs, (std::vector<std::string>{"a1", "sep1", "b1"}));
 }
 
-TEST_F(GroupReader, NestedAndStandardGroupsStillAddTheirItems) {
+TEST_F(MenuReaderGroups, NestedAndStandardGroupsStillAddTheirItems) {
   XmlDocumentPtr doc = menuFile(
       "<group verb='outer'><group verb='inner'><dmx:item verb='in' id='1'/></group>"
       "<dmx:item verb='out' id='1'/><dmx:item verb='std' standard='x'/></group>"
@@ -105,7 +109,7 @@ TEST_F(GroupReader, NestedAndStandardGroupsStillAddTheirItems) {
   EXPECT_EQ(verbs, (std::vector<std::string>{"in", "out", "free"}));
 }
 
-TEST_F(GroupReader, LoadingByNameReadsTheFirstGroupOfThatName) {
+TEST_F(MenuReaderGroups, LoadingByNameReadsTheFirstGroupOfThatName) {
   XmlDocumentPtr doc = menuFile(
       "<group name='g'><dmx:item verb='first' id='1'/></group>"
       "<group name='g'><dmx:item verb='second' id='1'/></group>"
@@ -122,7 +126,7 @@ TEST_F(GroupReader, LoadingByNameReadsTheFirstGroupOfThatName) {
   EXPECT_FALSE(window->loadGroup(*empty, ""));
 }
 
-TEST_F(GroupReader, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
+TEST_F(MenuReaderGroups, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
   XmlDocumentPtr doc = menuFile(
       "<group>"
       "<dmx:item verb='v' id='1'><dmx:menu><dmx:item verb='a' title='A' flags='default'/></dmx:menu></dmx:item>"
@@ -138,7 +142,7 @@ TEST_F(GroupReader, AnItemsMenuBecomesItsVerbsPaneAndALaterOneReplacesIt) {
   EXPECT_EQ(window->getViewEntriesPane(), pane);
 }
 
-TEST_F(GroupReader, TemplatesGiveNewlyNumberedItems) {
+TEST_F(MenuReaderGroups, TemplatesGiveNewlyNumberedItems) {
   XmlDocumentPtr doc = menuFile(
       "<template><dmx:item name='disk' verb='mount' title='Disk'/><dmx:item name='net' verb='wire'/></template>"
       "<group name='g'><dmx:item verb='g' id='1'/></group>");
@@ -153,7 +157,7 @@ TEST_F(GroupReader, TemplatesGiveNewlyNumberedItems) {
   EXPECT_EQ(window->getItems().size(), 1u);
 }
 
-TEST_F(GroupReader, ShellMenusBuildIntoAPaneAsTheFileSays) {
+TEST_F(MenuReaderGroups, ShellMenusBuildIntoAPaneAsTheFileSays) {
   XmlDocumentPtr doc = menuFile(
       "<dmx:menu><separator/><dmx:item verb='a' title='A'/><separator/><separator/>"
       "<dmx:item verb='b' title='B'/><separator/><dmx:item standard='toolbar'/>"
@@ -168,7 +172,7 @@ TEST_F(GroupReader, ShellMenusBuildIntoAPaneAsTheFileSays) {
   EXPECT_FALSE(buildShellMenu(pane, doc->root.get(), true, window));
 }
 
-TEST_F(GroupReader, RefreshWithReloadChangesNoItems) {
+TEST_F(MenuReaderGroups, RefreshWithReloadChangesNoItems) {
   XmlDocumentPtr doc = menuFile("<group><dmx:item verb='v' id='1'/></group>");
   ASSERT_TRUE(window->loadGroup(*doc, ""));
   window->refresh(FXKXMLShellWindow::REFRESH_RELOAD);
@@ -270,9 +274,9 @@ namespace {
 
 using namespace xml_shell_test;
 
-using GroupHeader = XmlShellTest;
+using MenuReaderGroupHeader = XmlShellTest;
 
-TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
+TEST_F(MenuReaderGroupHeader, AFontStartsFromTheWindowsDefaultFont) {
   vfx::FXFontDesc normal;
   window->getDefaultFontDesc(normal);
   struct Row {
@@ -298,7 +302,82 @@ TEST_F(GroupHeader, AFontStartsFromTheWindowsDefaultFont) {
   }
 }
 
-TEST_F(GroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
+// A window whose centre part holds the category view, so headers make groups.
+class MenuReaderGroupHeaderInView : public testing::Test {
+protected:
+  void SetUp() override {
+    window = new FXKXMLShellWindow(&velmora_test::app(), "Menu", SHELL_ALLPARTS, 0, 0, 400, 300);
+  }
+  void TearDown() override { delete window; }
+
+  FXKIconGroup* header(const std::string& element) {
+    doc = menuFile(element);
+    return dynamic_cast<FXKIconGroup*>(readGroupHeader(window, *doc->root->FindChild("group")));
+  }
+
+  FXKXMLShellWindow* window = nullptr;
+  XmlDocumentPtr doc;
+};
+
+TEST_F(MenuReaderGroupHeaderInView, CollapsedAndAutohideCollapseTheGroupOnly) {
+  XmlDocumentPtr flags = menuFile("<group flags='collapsed,autohide'/>");
+  EXPECT_EQ(XMLElement::getFlagsAttribute(*flags->root->FindChild("group"), "flags", groupFlagNames, 0), 6u);
+  FXKIconGroup* group = header("<group verb='sys' title='System' flags='collapsed,autohide'/>");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(window->findGroup("sys"), group) << "the group is named by the header's verb";
+  EXPECT_EQ(group->getText().toUTF8(), "System");
+  EXPECT_EQ(group->getExpandState(), 1);
+  EXPECT_TRUE(group->getState() & FXKIconGroup::STATE_COLLAPSED);
+  FXKIconGroup* open = header("<group verb='boot' title='Boot'/>");
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->getState() & FXKIconGroup::STATE_COLLAPSED);
+}
+
+TEST_F(MenuReaderGroupHeaderInView, AStockFontIgnoresTheOtherAttributesAndAnUnknownOneChangesNothing) {
+  vfx::FXFontDesc stock;
+  ASSERT_TRUE(vfx::fxstockfontdesc(vfx::FXApp::of(&velmora_test::app()), "smallbodfont", stock));
+  FXKIconGroup* group =
+      header("<group verb='a'><font stock='smallbodfont' face='Nothing' size='+40' weight='light' slant='italic'/>"
+             "</group>");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->getGroupFont(), window->getFont(stock));
+
+  FXKIconGroup* plain = header("<group verb='b'/>");
+  ASSERT_NE(plain, nullptr);
+  FX::FXFont* caption = plain->getGroupFont();
+  FXKIconGroup* unknown = header("<group verb='c'><font stock='no such font' size='+40'/></group>");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->getGroupFont(), caption) << "the caption keeps its font";
+
+  vfx::FXFontDesc larger;
+  window->getDefaultFontDesc(larger);
+  larger.size += 40;
+  FXKIconGroup* own = header("<group verb='d'><font size='+40'/></group>");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->getGroupFont(), window->getFont(larger));
+}
+
+TEST_F(MenuReaderGroupHeaderInView, GroupsOfOneVerbShareAViewGroupAndInnerGroupsGetNoHeader) {
+  doc = menuFile(
+      "<group verb='sys' title='System'><dmx:item verb='a' id='1'/><dmx:item verb='a' id='2'/></group>"
+      "<group verb='sys'><dmx:item verb='a' id='3'/>"
+      "<group verb='inner' title='Inner'><dmx:item verb='b' id='1'/></group></group>"
+      "<group verb='same'><dmx:item verb='c'/><dmx:item verb='c'/></group>");
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  FXKShellCategoryView* view = window->getMainView();
+  FXKBrowserViewGroup* sys = window->findGroup("sys");
+  ASSERT_TRUE(view && sys);
+  for (vfx::FXuint id : {1u, 2u, 3u}) EXPECT_NE(view->findItem(sys, "a", id), nullptr) << id;
+  EXPECT_EQ(window->findGroup("inner"), nullptr) << "an inner group has no header";
+  ASSERT_NE(window->findItem("b", 1), nullptr);
+  EXPECT_EQ(view->findItem(sys, "b", 1), nullptr) << "its items join no group";
+  // Two items of one verb without ids: one record, one element.
+  ASSERT_NE(window->findGroup("same"), nullptr);
+  EXPECT_NE(view->findItem(window->findGroup("same"), "c", 0), nullptr);
+  EXPECT_EQ(window->getItems().size(), 5u);
+}
+
+TEST_F(MenuReaderGroupHeader, WithoutAMainViewAHeaderMakesNoGroup) {
   XmlDocumentPtr doc = menuFile("<group verb='sys' title='System' flags='collapsed,autohide'><font stock='x'/></group>");
   EXPECT_EQ(readGroupHeader(window, *doc->root->FindChild("group")), nullptr);
   EXPECT_EQ(readGroupHeader(nullptr, *doc->root->FindChild("group")), nullptr);

@@ -108,6 +108,14 @@ TEST_F(XmlShellEndToEnd, TheGroupsHoldTheItemsWithTheirProperties) {
   ASSERT_NE(collapsed, nullptr);
   EXPECT_EQ(collapsed->getExpandState(), 1);
   EXPECT_TRUE(collapsed->getState() & FXKIconGroup::STATE_COLLAPSED);
+  // "system" has a font of its own: the window's default, 20 larger, bold.
+  vfx::FXFontDesc normal;
+  window->getDefaultFontDesc(normal);
+  FX::FXFont* own = collapsed->getGroupFont();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, dynamic_cast<FXKIconGroup*>(main)->getGroupFont());
+  EXPECT_EQ(own->getSize(), normal.size + 20);
+  EXPECT_EQ(own->getWeight(), static_cast<FX::FXuint>(FX::FXFont::Bold));
   EXPECT_EQ(window->getMenuFileLimits().count(MenuFileLimits::GROUPS), 2u);
 }
 

@@ -83,4 +83,39 @@ TEST_F(XmlShellHostile, AVerbThatWouldHoldANulIsNoVerb) {
   EXPECT_EQ(command->getSelector(), 0u);
 }
 
+// Values the vocabulary does not know, and values out of range: each is
+// passed over or takes its default, and the rest of the file still loads.
+TEST_F(XmlShellHostile, UnknownAndOutOfRangeValuesTakeTheirDefaults) {
+  XmlDocumentPtr doc = menuFile(
+      "<dmx:menu name='m'>"
+      "<dmx:item verb='a' title='A' flags='nonsense, default' frobnicate='1'/>"
+      "<dmx:item standard='nonsense'/><dmx:frobnicate verb='lost' title='Lost'/>"
+      "<dmx:item verb='b' title='B' flags=''/>"
+      "<dmx:item verb='c' title='C'><dmx:icon type='small' href='..\\..\\etc\\passwd'/></dmx:item>"
+      "<dmx:item verb='d' title='D'><dmx:icon type='small' href='/etc/hostname'/></dmx:item>"
+      "</dmx:menu>"
+      "<group flags='nonsense'><dmx:item verb='x' id='99999999999999999999'/><dmx:item verb='y' id='-5'/>"
+      "<dmx:item verb='z' id='banana'/><wibble verb='w' id='1'/></group>");
+  ASSERT_TRUE(window->loadMenu(*doc, "m"));
+  FX::FXWindow* pane = window->getDefaultMenuPane();
+  EXPECT_EQ(describe(pane), "A|B|C|D");
+  auto* a = dynamic_cast<vfx::FXMenuCommand*>(entryAt(pane, 0));
+  auto* b = dynamic_cast<vfx::FXMenuCommand*>(entryAt(pane, 1));
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(vfx::fxisdefaultentry(a)) << "unknown names add nothing to the known one";
+  EXPECT_FALSE(vfx::fxisdefaultentry(b));
+  for (int i : {2, 3}) {
+    auto* command = dynamic_cast<vfx::FXMenuCommand*>(entryAt(pane, i));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getIcon(), nullptr) << "a path off the medium finds no picture";
+  }
+
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  EXPECT_NE(window->findItem("x", 4294967295u), nullptr) << "numbers saturate";
+  EXPECT_NE(window->findItem("y", 0), nullptr);
+  EXPECT_NE(window->findItem("z", 0), nullptr);
+  EXPECT_EQ(window->findItem("w", 1), nullptr) << "unknown elements add nothing";
+  EXPECT_EQ(window->getItems().size(), 3u);
+}
+
 }  // namespace
