@@ -10,6 +10,7 @@
 #include "browser_views/icon_list/FXKIconGroup.h"
 #include "browser_views/icon_list/FXKIconItem.h"
 #include "browser_views/icon_list/FXKShellCategoryView.h"
+#include "fox_supp/shell/layouts/FXKShellLayoutBase.h"
 #include "fox_supp/shell/layouts/FXKShellLayoutMenu.h"
 #include "fox_supp/verb_processor/FXKVerbHandler.h"
 #include "tests/fox_supp/shell/xml_shell_test_support.h"
@@ -150,6 +151,30 @@ TEST_F(XmlShellEndToEnd, ADoubleClickOnTheFirstItemRunsExecute) {
   }
   settle(300);
   EXPECT_EQ(runs, 1);
+}
+
+// Layout switches on the screen after the menu and the groups are loaded:
+// the panes live on, the new view takes the groups again, and the window's
+// deletion (TearDown) frees each pane, element and icon once.
+TEST_F(XmlShellEndToEnd, LayoutSwitchesAfterLoadingKeepMenusAndReloadedGroups) {
+  FX::FXMenuPane* pane = window->getDefaultMenuPane();
+  window->create();
+  window->addLayout("base", new FXKShellLayoutBase(window, FXKShellLayoutBase::DEFAULT_DECORATIONS));
+  window->setLayoutByName("base");
+  settle();
+  window->setLayoutByName("");
+  settle();
+  EXPECT_EQ(window->getDefaultMenuPane(), pane);
+  EXPECT_EQ(describe(pane), "Start");
+  ASSERT_EQ(window->getItems().size(), 3u);
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  EXPECT_EQ(window->getItems().size(), 3u);
+  FXKShellCategoryView* view = window->getMainView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->findItem(window->findGroup("main"), "boot", 1), nullptr);
+  EXPECT_NE(view->findItem(window->findGroup("system"), "boot", 3), nullptr);
+  ASSERT_TRUE(window->loadMenu(*doc, "menu_default"));
+  EXPECT_EQ(describe(window->getDefaultMenuPane()), "Start");
 }
 
 }  // namespace

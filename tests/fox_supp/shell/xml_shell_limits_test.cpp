@@ -55,4 +55,25 @@ TEST_F(XmlShellLimits, AWindowWithinItsLimitsReportsNothing) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(XmlShellGroupLimits, GroupsBeyondTheLimitAreSkippedWithTheirItems) {
+  auto* window = new FXKXMLShellWindow(&velmora_test::app(), "Menu", SHELL_ALLPARTS, 0, 0, 400, 300);
+  std::string body;
+  for (int g = 1; g <= 300; ++g)
+    body += "<group verb='g" + std::to_string(g) + "'><dmx:item verb='v' id='" + std::to_string(g) + "'/></group>";
+  body += "<group verb='g1'><dmx:item verb='v' id='301'/></group>";  // a known group takes no new one
+  XmlDocumentPtr doc = menuFile(body);
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(window->loadGroup(*doc, ""));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(window->findGroup("g256"), nullptr);
+  EXPECT_EQ(window->findGroup("g257"), nullptr);
+  EXPECT_NE(window->findItem("v", 256), nullptr);
+  EXPECT_EQ(window->findItem("v", 257), nullptr) << "a skipped group's items are skipped too";
+  EXPECT_NE(window->findItem("v", 301), nullptr);
+  EXPECT_EQ(window->getMenuFileLimits().count(MenuFileLimits::GROUPS), MenuFileLimits::MAX_GROUPS);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("44 groups"), std::string::npos) << err;
+  delete window;
+}
+
 }  // namespace
