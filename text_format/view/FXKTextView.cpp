@@ -246,6 +246,12 @@ void FXKTextView::destroy() {
   if (addedHotKey_) remHotKey(addedHotKey_);
   addedHotKey_ = 0;
   destroyContextMenu();
+  // Nothing of a drag, nor the selections, outlives the window.
+  pressed_ = 0;
+  stopAutoScroll();
+  if (grabbed()) ungrab();
+  if (hasSelection()) releaseSelection();
+  if (hasClipboard()) releaseClipboard();
   FX::FXScrollArea::destroy();
 }
 

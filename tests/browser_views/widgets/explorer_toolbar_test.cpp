@@ -214,6 +214,47 @@ TEST_F(ExplorerToolbar, TheArrowsScrollWithinTheEnds) {
   EXPECT_FALSE(panel->getLeftArrow()->shown());
 }
 
+// A hundred bars whose captions (bar and button) are empty, only tabs, very
+// long or in other scripts: the arrows stay within the ends in every view
+// mode, and the menu lists every bar.
+TEST_F(ExplorerToolbar, AHundredBarsWithOddCaptions) {
+  const std::u16string longCaption(400, u'W');
+  const std::u16string captions[] = {u"", u"\t", u"\t\t\t", longCaption, u"\u0628\u062f\u0621\tTip",
+                                     u"\u542f\u52a8\t\u63d0\u793a", u"e\u0301\U0001F600"};
+  makePanel(0, 300);
+  std::vector<FXKExplorerToolbar*> bars;
+  for (int i = 0; i < 100; ++i) {
+    const std::u16string& caption = captions[i % (sizeof captions / sizeof captions[0])];
+    FXKExplorerToolbar* bar = addBar(caption.c_str(), 0);
+    new FXKExplorerButton(bar, FXWString(caption), i % 2 ? small : nullptr, medium, i % 3 ? large : nullptr);
+    bars.push_back(bar);
+  }
+  showWindow();
+  FX::FXWindow* arrow = panel->getRightArrow();
+  for (FXuint mode : {FXuint(VIEWMODE_LARGE | VIEWMODE_LABELS), FXuint(VIEWMODE_SMALL)}) {
+    SCOPED_TRACE(mode);
+    panel->setViewMode(mode);
+    vfx::fxrefreshchildren(panel, REFRESH_VIEWMODE);
+    panel->layout();
+    const FXint least = panel->getWidth() - panel->getContentWidth();
+    ASSERT_LT(least, 0);
+    for (int i = 0; i < 2000 && panel->getRightArrow()->shown(); ++i) {
+      panel->handle(arrow, FXSEL(vfx::SEL_COMMAND, FXKExplorerToolbarPanel::ID_SCROLL_RIGHT), nullptr);
+      ASSERT_GE(panel->getOffset(), least);
+    }
+    EXPECT_EQ(panel->getOffset(), least);
+    for (int i = 0; i < 2000 && panel->getLeftArrow()->shown(); ++i)
+      panel->handle(arrow, FXSEL(vfx::SEL_COMMAND, FXKExplorerToolbarPanel::ID_SCROLL_LEFT), nullptr);
+    EXPECT_EQ(panel->getOffset(), 0);
+  }
+  vfx::FXMenuPane pane(panel);
+  ASSERT_TRUE(panel->fillMenu(&pane));
+  int toggles = 0;
+  for (FX::FXWindow* child = pane.getFirst(); child; child = child->getNext())
+    if (child->getSelector() == vfx::FXWindow::ID_TOGGLESHOWN) ++toggles;
+  EXPECT_EQ(toggles, 100);
+}
+
 TEST_F(ExplorerToolbar, TheCurrentSizeAgainKeepsTheOffset) {
   makePanel(0, 300);
   for (int i = 0; i < 8; ++i) addBar(u"Bar", 2);

@@ -91,6 +91,19 @@ TEST(HelpPopup, ATextTallerThanTheScreenStaysOnIt) {
   p.popup->popdown();
 }
 
+TEST(HelpPopup, DamagedMarkupShowsWhatTheViewMakesOfIt) {
+  const char16_t* damaged[] = {u"<b>open <a href=", u"</p></table>text", u"<tooltip>&#xD800;&bogus;<", u"<<<>>>"};
+  for (const char16_t* markup : damaged) {
+    SCOPED_TRACE(vfx::WideToChar(vfx::FXWString(markup)));
+    Popup p{vfx::FXWString(markup)};
+    EXPECT_LE(p.popup->getDefaultWidth(), FXKHelpPopup::WRAP_WIDTH + 2 * p.popup->getBorderWidth());
+    p.popup->popupAt(300, 300);
+    settle(20);
+    EXPECT_TRUE(p.popup->shown());
+    p.popup->popdown();
+  }
+}
+
 TEST(HelpPopup, AClickInsideClosesItOnTheRelease) {
   Popup p(words(3));
   p.popup->popupAt(300, 300);

@@ -159,6 +159,48 @@ TEST_F(PreviewPanel, ALinkInTheDescriptionReachesThePanelsTarget) {
   EXPECT_EQ(commands[0].data, &url);
 }
 
+TEST_F(PreviewPanel, ARealClickOnALinkSendsThePanelsTargetTheLinksWideText) {
+  if (!vfx_test::hasTestInput(app())) GTEST_SKIP() << "no test extension";
+  select("agent");
+  FXKTextView* view = simple()->getDescriptionView();
+  // What the shell window's handler reads: the data as a wide string.
+  std::u16string sent;
+  heard.onMessage = [&](const vfx_test::RecordingTarget::Message& m) {
+    if (m.type == vfx::SEL_COMMAND && m.id == ID_PREVIEW && m.data)
+      sent = static_cast<const vfx::FXWString*>(m.data)->toU16String();
+  };
+  const std::u16string text = view->getLayout()->getBuffer().toU16String();
+  const size_t more = text.find(u"More");
+  ASSERT_NE(more, std::u16string::npos);
+  int x = 0, y = 0;
+  ASSERT_TRUE(view->getLayout()->positionPoint(static_cast<int>(more) + 1, x, y, 0));
+  view->documentToView(x, y);
+  vfx_test::clickAt(view, x + 2, y + 3);
+  heard.onMessage = nullptr;
+  EXPECT_EQ(heard.of(vfx::SEL_COMMAND, ID_PREVIEW).size(), 1u);
+  EXPECT_EQ(sent, u"more");
+}
+
+TEST(PreviewPanelBeforeCreate, ARefreshBeforeThePanelIsCreatedCreatesNothing) {
+  auto model = browser_test::makeModel<DescribedModel>();
+  auto* window = new FX::FXMainWindow(&app(), "preview", nullptr, nullptr, FX::DECOR_ALL, 0, 0, 320, 420);
+  auto* panel = new FXKPreviewPanel(window, model.get(), FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+  PathItem item("agent");
+  model->changeCurrentItem(&item, true);
+  browser_test::drainChores();
+  panel->refresh(FXKPreviewPanel::REFRESH_FILL);
+  ASSERT_NE(panel->getPreview(), nullptr);
+  EXPECT_FALSE(panel->getPreview()->id()) << "made, not yet created";
+  EXPECT_FALSE(window->id());
+  // Created with its window: the preview follows, without a second preview.
+  FXKPreview* made = panel->getPreview();
+  window->create();
+  EXPECT_EQ(panel->getPreview(), made);
+  EXPECT_TRUE(made->id());
+  delete window;
+  settle(20);
+}
+
 TEST_F(PreviewPanel, TheSimplePreviewIsTheModelsDefaultOnceAPanelExists) {
   PathItem item("agent");
   const FXKPreviewFactory simpleFactory = &FXKSimplePreview::create;

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include <X11/Xatom.h>
+
 #include "fox_supp/verb_processor/sync/FXKVerbProcessor.h"
 #include "tests/platform/fox/fox_test_input.h"
 #include "tests/platform/fox/fox_test_window.h"
@@ -163,6 +165,83 @@ TEST_F(TextViewInput, TheContextMenuCopiesAll) {
   vfx_test::buttonUp(*app, 3);
   ASSERT_NE(view->getContextMenu(), nullptr);
   EXPECT_TRUE(view->getContextMenu()->shown());
+}
+
+// A view that goes in the middle of something (its context menu up, a drag
+// auto-scrolling with the selection owned, a tooltip due) leaves no timer,
+// popup or selection behind; `destroy` alone stops the auto-scroll too.
+TEST_F(TextViewInput, AViewThatGoesMidWorkLeavesNothingBehind) {
+  if (!vfx_test::hasTestInput(*app)) GTEST_SKIP() << "no test extension";
+  enum class Going { Deleted, Destroyed };
+  struct Case {
+    const char* name;
+    bool menu, drag, tip;
+    Going going;
+  };
+  const Case cases[] = {
+      {"dragging", false, true, false, Going::Deleted},
+      {"dragging, destroyed", false, true, false, Going::Destroyed},
+      {"tooltip due", false, false, true, Going::Deleted},
+      {"menu up", true, false, false, Going::Deleted},
+  };
+  std::u16string lines;
+  for (int i = 0; i < 40; ++i) lines += u"<p>Line of text with a <a href=x tooltip=\"Tip\">link</a>.</p>";
+  Display* display = static_cast<Display*>(app->getDisplay());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!window) {
+      window = new FX::FXMainWindow(app, "text view", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 400, 240);
+      frame = new FX::FXVerticalFrame(window, vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    addView(TEXTVIEW_SELECTABLE, lines.c_str());
+    showWindow();
+    const FXSelector autoScroll = FX::FXWindow::ID_AUTOSCROLL;  // timers are keyed by the id
+    FXKTextView* const gone = view;
+    if (c.menu) {
+      pointAt(20, 5);
+      vfx_test::buttonDown(*app, 3);
+      vfx_test::buttonUp(*app, 3);
+      ASSERT_NE(app->getPopupWindow(), nullptr);
+    }
+    if (c.drag) {
+      pointAt(2, 5);
+      vfx_test::buttonDown(*app);
+      pointAt(60, 5);
+      vfx_test::pointerTo(view, 40, view->getHeight() + 30);
+      ASSERT_TRUE(app->hasTimeout(view, autoScroll)) << "auto-scroll armed";
+      ASSERT_TRUE(view->hasSelection());
+      view->handle(view, FXSEL(vfx::SEL_COMMAND, FXKTextView::ID_COPY), nullptr);
+      ASSERT_TRUE(view->hasClipboard());
+    }
+    if (c.tip) {
+      const size_t link = view->getLayout()->getBuffer().toU16String().find(u"link");
+      ASSERT_NE(link, std::u16string::npos);
+      pointAt(linkX(view, static_cast<int>(link) + 1), 5);
+    }
+    const FX::FXID xid = view->id();
+    if (c.going == Going::Destroyed) {
+      view->destroy();
+      EXPECT_FALSE(app->hasTimeout(gone, autoScroll));
+      EXPECT_FALSE(view->hasSelection());
+      EXPECT_FALSE(view->hasClipboard());
+      view->update();
+    } else {
+      delete window;
+      window = nullptr;
+      view = nullptr;
+      EXPECT_FALSE(app->hasTimeout(gone, autoScroll));
+    }
+    if (c.drag) vfx_test::buttonUp(*app);
+    vfx_test::settle(*app, c.tip ? 1200 : 200);
+    EXPECT_EQ(app->getPopupWindow(), nullptr);
+    EXPECT_NE(XGetSelectionOwner(display, XA_PRIMARY), static_cast<Window>(xid));
+    EXPECT_NE(XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)), static_cast<Window>(xid));
+    if (window) {
+      delete window;
+      window = nullptr;
+      view = nullptr;
+    }
+  }
 }
 
 TEST_F(TextViewInput, TabAmongLinksThenOnToTheNextWidget) {

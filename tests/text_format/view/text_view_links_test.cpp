@@ -245,6 +245,14 @@ TEST_F(TextViewLinks, CommandToAnAnchorOrAVerb) {
   view.handle(&view, FXSEL(vfx::SEL_COMMAND, FXKTextView::ID_ANCHOR), &help);
   ASSERT_EQ(app.helpRequests.size(), 1u);
   EXPECT_EQ(vfx::WideToChar(app.helpRequests[0].topic), "3");
+
+  // An anchor in a document with no text, and one after the last character.
+  vfx::FXWString only(u"only");
+  for (const char16_t* markup : {u"<a name=only></a>", u"Hello<a name=only></a>", u"<a name=only>"}) {
+    SCOPED_TRACE(vfx::WideToChar(vfx::FXWString(markup)));
+    view.setText(markup);
+    EXPECT_EQ(view.handle(&view, FXSEL(vfx::SEL_COMMAND, FXKTextView::ID_ANCHOR), &only), 1);
+  }
 }
 
 }  // namespace
