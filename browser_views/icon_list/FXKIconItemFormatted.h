@@ -1,5 +1,7 @@
 // Rich text in an icon-list cell: the markup laid out and painted by a
-// text layout of the cell's own.
+// text layout of the cell's own. The layout is made, and the markup parsed,
+// only when the cell is first measured, laid out, painted or created: a
+// list filled with many cells pays nothing for those never shown.
 #ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEMFORMATTED_H
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEMFORMATTED_H
 
@@ -30,10 +32,16 @@ public:
   void create() override;
   bool isRichText() const override { return true; }
 
-  FXKTextLayout& getLayout() { return *layout_; }
+  FXKTextLayout& getLayout() { return layoutNow(); }
+  /// Whether the text layout exists yet (made on first use).
+  bool hasLayout() const { return layout_ != nullptr; }
 
 private:
-  std::unique_ptr<FXKTextLayout> layout_;
+  FXKTextLayout& layoutNow() const;
+
+  FX::FXWindow* owner_;
+  mutable std::unique_ptr<FXKTextLayout> layout_;
+  bool textSet_ = false;
   vfx::FXWString markup_;
   vfx::FXint laidOutWidth_ = -1;
 };

@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "browser_views/icon_list/ColumnInfo.h"
@@ -336,6 +337,10 @@ protected:
   void dropRenderedBack();
 
 private:
+  void rememberCaptionWidth(vfx::FXint column, vfx::FXint width);
+  void forgetCaptionWidth(vfx::FXint column);
+  bool isCaptionWidth(vfx::FXint column, vfx::FXint width) const;
+
   FXKHeader* header_ = nullptr;                     // 1
   vfx::FXint cellWidth_ = 0;                        // 2
   vfx::FXint cellHeight_ = 0;
@@ -366,6 +371,10 @@ private:
   vfx::FXWordLayout* emptyText_ = nullptr;          // 21, owned
   vfx::FXint groupColumn_ = NO_GROUP_COLUMN;
   bool columnsNeedSizing_ = true;
+  // The caption widths the layout gave automatic columns of an empty list
+  // (column number, width): such a width still counts as unset, so that the
+  // first items size the column.
+  std::vector<std::pair<vfx::FXint, vfx::FXint>> captionWidths_;
   bool createdOnce_ = false;
 };
 

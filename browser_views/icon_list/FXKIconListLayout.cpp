@@ -56,14 +56,19 @@ void FXKIconList::layoutCells() {
     sizeColumnsAutomatically();
     stretchColumns();
     setColumnsNeedSizing(false);
+    captionWidths_.clear();
   } else if (isEmpty() && getHeader()) {
     // Until there are items to measure, an automatic column is as wide as
-    // its caption, so that an empty table still shows its header.
+    // its caption, so that an empty table still shows its header. The
+    // width is remembered: the first items size the column all the same.
     FXKHeader* header = getHeader();
     for (FXint i = 0; i < header->getNumItems(); ++i) {
       const ColumnInfo* info = header->getColumnInfo(i);
-      if (info && info->width == -1 && !(info->flags & ColumnInfo::HIDDEN) && header->getItemSize(i) < 1)
-        header->setItemSize(i, header->getItemNaturalWidth(i));
+      if (info && info->width == -1 && !(info->flags & ColumnInfo::HIDDEN) && header->getItemSize(i) < 1) {
+        const FXint caption = header->getItemNaturalWidth(i);
+        header->setItemSize(i, caption);
+        rememberCaptionWidth(info->column, caption);
+      }
     }
   }
 
@@ -259,9 +264,30 @@ void FXKIconList::sizeColumnsAutomatically() {
         if (auto* item = fxkcast<FXKIconItem>(*it)) widest = std::max(widest, item->getColumnWidth(info->column));
       info->minWidth = widest;
     }
-    if (info->width == -1 && header->getItemSize(i) < 1 && !(info->flags & ColumnInfo::HIDDEN))
+    const bool unset = header->getItemSize(i) < 1 || (!isEmpty() && isCaptionWidth(info->column, header->getItemSize(i)));
+    if (info->width == -1 && unset && !(info->flags & ColumnInfo::HIDDEN)) {
       header->setItemSize(i, std::max(0, info->minWidth));
+      forgetCaptionWidth(info->column);
+    }
   }
+}
+
+void FXKIconList::rememberCaptionWidth(FXint column, FXint width) {
+  forgetCaptionWidth(column);
+  captionWidths_.emplace_back(column, width);
+}
+
+void FXKIconList::forgetCaptionWidth(FXint column) {
+  captionWidths_.erase(std::remove_if(captionWidths_.begin(), captionWidths_.end(),
+                                      [column](const auto& entry) { return entry.first == column; }),
+                       captionWidths_.end());
+}
+
+// A width that differs from the caption width the layout gave was set since
+// (by a drag on the header or by the program) and stays.
+bool FXKIconList::isCaptionWidth(FXint column, FXint width) const {
+  return std::any_of(captionWidths_.begin(), captionWidths_.end(),
+                     [&](const auto& entry) { return entry.first == column && entry.second == width; });
 }
 
 // Hidden columns (width 0) take no part: pinning one at its minimum would

@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "browser_views/icon_list/FXKIconItemFormatted.h"
 #include "tests/browser_views/icon_list/icon_list_kit.h"
+#include "text_format/document/FXKTextLayout.h"
 
 namespace {
 
@@ -42,6 +44,40 @@ TEST_F(IconItems, SwitchingToRichTextReplacesTheProviderAndItsText) {
   item->makeCell(0);
   EXPECT_EQ(item->findCell(0)->text.get(), provider);
   EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "<b>a</b>");
+}
+
+// A list fills many formatted cells it may never show: the markup is kept
+// and parsed only by the first layout, which gives what a layout made at
+// once gives; a changed text is laid out anew.
+TEST(FormattedCells, AFilledCellParsesItsMarkupOnlyWhenFirstLaidOut) {
+  auto* main = new FX::FXMainWindow(&app(), "cells", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 300, 200);
+  main->create();
+  const vfx::FXWString texts[] = {vfx::FXWString("<b>Boot</b> the <i>first</i> disk of this machine, then the rest"),
+                                  vfx::FXWString("Start <b>again</b>")};
+  FXKIconItemFormatted cell(main);
+  for (const vfx::FXWString& markup : texts) {
+    cell.setText(markup);
+    EXPECT_EQ(cell.getText(), markup);
+    FXKTextLayout once(main, 0);
+    once.setText(markup);
+    once.layout(90, 0, false);
+    EXPECT_EQ(cell.layout(nullptr, 90, 0, false), once.getExtentWidth());
+    EXPECT_TRUE(cell.hasLayout());
+    EXPECT_EQ(cell.getHeight(nullptr), once.getHeight());
+    EXPECT_EQ(cell.getLineCount(), static_cast<FXint>(once.getLines().size()));
+  }
+  EXPECT_EQ(cell.getLineCount(), 1);
+  FXKIconItemFormatted filled(main);
+  filled.setText(texts[0]);
+  EXPECT_FALSE(filled.hasLayout());
+  EXPECT_EQ(filled.getText(), texts[0]);
+  EXPECT_GT(filled.getHeightForWidth(nullptr, 90), filled.getHeightForWidth(nullptr, 1000));
+  EXPECT_TRUE(filled.hasLayout());
+  FXKIconItemFormatted never(main);
+  never.setText(texts[1]);
+  EXPECT_FALSE(never.isEmpty());
+  app().destroyWindow(main);
+  delete main;
 }
 
 TEST_F(IconItems, GroupableColumnsShowProgressCells) {

@@ -9,6 +9,7 @@
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
 #include "tests/platform/fox/fox_test_focus.h"
+#include "tests/platform/fox/fox_test_input.h"
 #include "tests/platform/fox/fox_test_window.h"
 
 namespace {
@@ -111,6 +112,70 @@ TEST_F(ListLayout, StretchingPinsAtTheMinimumAndLeavesHiddenColumnsAlone) {
   EXPECT_EQ(shrunk[2], 80);
   EXPECT_FALSE(header->isColumnVisible(3));
   EXPECT_EQ(header->getVisibleItemSize(3), 0);
+}
+
+// A table first shown empty gives its automatic columns their caption
+// width; the first items size them all the same, so that no name is cut,
+// while a width a hand or the program gave meanwhile stays. With stretching
+// off the Name column is exactly its widest cell; with it on, never narrower.
+TEST_F(ListLayout, AnEmptyTableFilledLaterSizesItsColumnsByTheItems) {
+  if (!vfx_test::hasTestInput(app())) GTEST_SKIP() << "no test extension";
+  const std::vector<std::string> names = {"a.txt", "a rather long name of a file.txt", "an even longer name, surely wider"};
+  struct Case {
+    const char* what;
+    bool stretch;
+    FXint drag;      // pixels the Name column's edge is dragged while empty
+    FXint program;   // a width the program gives it while empty (0: none)
+  } cases[] = {
+      {"automatic", false, 0, 0},
+      {"automatic, stretched", true, 0, 0},
+      {"dragged by a hand", false, 37, 0},
+      {"set by the program", false, 0, 90},
+  };
+  for (const Case& c : cases) {
+    model->paths.clear();
+    makeList(VIEW_DETAILS, 700, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    FXKHeader* header = list->getHeader();
+    if (!c.stretch)
+      for (FXint i = 0; i < header->getNumItems(); ++i) header->getColumnInfo(i)->flags &= ~ColumnInfo::STRETCH;
+    list->recalc();
+    list->layout();
+    vfx_test::settle(app());
+    const FXint caption = header->getItemNaturalWidth(0);
+    const FXint shown = header->getItemSize(0);   // the empty table shows its caption
+    ASSERT_GE(shown, caption) << c.what;
+    FXint wanted = -1;
+    if (c.drag) {
+      const FXint edge = header->getItemOffset(0) + header->getItemSize(0) - 2;
+      vfx_test::pointerTo(header, edge, header->getHeight() / 2);
+      vfx_test::buttonDown(app());
+      vfx_test::pointerTo(header, edge + c.drag / 2, header->getHeight() / 2);
+      vfx_test::pointerTo(header, edge + c.drag, header->getHeight() / 2);
+      vfx_test::buttonUp(app());
+      wanted = header->getItemSize(0);
+      ASSERT_NE(wanted, shown) << c.what;   // the drag took
+    }
+    if (c.program) {
+      header->setItemSize(0, c.program);
+      wanted = c.program;
+    }
+    model->paths = names;
+    list->refresh(FXKBrowser::REFRESH_ALL);
+    list->layout();
+    vfx_test::settle(app());
+    ASSERT_EQ(itemsOf(list).size(), names.size()) << c.what;
+    FXint widest = caption;
+    for (FXKIconItem* item : itemsOf(list)) widest = std::max(widest, item->getColumnWidth(0));
+    ASSERT_GT(widest, shown) << c.what;
+    EXPECT_EQ(header->getColumnInfo(0)->minWidth, widest) << c.what;
+    if (wanted >= 0)
+      EXPECT_EQ(header->getItemSize(0), wanted) << c.what;
+    else if (c.stretch)
+      EXPECT_GE(header->getItemSize(0), widest) << c.what;
+    else
+      EXPECT_EQ(header->getItemSize(0), widest) << c.what;
+    closeWindow();
+  }
 }
 
 // A window 0 or 1 pixel wide still gives every cell a row of its own.
@@ -427,9 +492,16 @@ TEST_F(ChangingModel, ATitleThatChangesAnotherItemAndARemovalDuringAPaint) {
   EXPECT_FALSE(meddling->remove);   // it was asked during the paint
   EXPECT_EQ(itemOf(list, "c"), nullptr);
   list->update();
+  const std::vector<FXint> sized = widths();
   const vfx_test::WindowPicture changed = takePicture();
+  // The fresh list sizes its columns by the changed titles; the comparison
+  // is of the rows, so it takes the first list's widths.
   makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
   meddling->list = list;
+  ASSERT_EQ(widths().size(), sized.size());
+  for (std::size_t i = 0; i < sized.size(); ++i) list->getHeader()->setItemSize(static_cast<FXint>(i), sized[i]);
+  list->handle(list->getHeader(), FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+  list->layout();
   const vfx_test::WindowPicture fresh = takePicture();
   ASSERT_TRUE(changed.grabbed && fresh.grabbed);
   EXPECT_TRUE(changed.pixels == fresh.pixels);
