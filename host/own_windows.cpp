@@ -20,10 +20,10 @@ std::vector<std::pair<XID, XID>> ownClients(Display* display) {
   if (!XResQueryClients(display, &count, &clients)) return own;
   const pid_t self = getpid();
   for (int i = 0; i < count; ++i) {
-    XResClientIdSpec spec{clients[i].resource_base, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec wanted{clients[i].resource_base, XRES_CLIENT_ID_PID_MASK};
     long found = 0;
     XResClientIdValue* values = nullptr;
-    if (XResQueryClientIds(display, 1, &spec, &found, &values) != Success) continue;
+    if (XResQueryClientIds(display, 1, &wanted, &found, &values) != Success) continue;
     for (long v = 0; v < found; ++v)
       if (XResGetClientPid(&values[v]) == self) own.emplace_back(clients[i].resource_base, clients[i].resource_mask);
     XResClientIdsDestroy(found, values);
