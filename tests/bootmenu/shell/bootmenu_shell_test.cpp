@@ -31,6 +31,7 @@
 #include "platform/osfiles/control/medium_control.h"
 #include "tests/bootmenu/dialogs/dialog_input.h"
 #include "tests/bootmenu/loader_machine.h"
+#include "tests/bootmenu/shell/shell_on_medium.h"
 
 namespace {
 
@@ -98,35 +99,13 @@ T* findChild(FX::FXWindow* window) {
 // The sample's items in the view, by their number in the menu file.
 constexpr FXuint kContinue = 1, kLinux = 2;
 
-class BootmenuShellTest : public testing::Test {
+class BootmenuShellTest : public shell_test::ShellOnMedium {
 protected:
-  void SetUp() override {
-    dos_sim::resetMachine();
-    ForgetPxeClientForTesting();
-    ForgetBootwizConfigForTesting();
-    ResetKernelCommandLineRunForTesting();
-    medium = fs::path(testing::TempDir()) / ("bootmenu_shell_medium_" + std::to_string(getpid()));
-    fs::remove_all(medium);
-    fs::copy(VELMORA_SOURCE_DIR "/examples/medium", medium, fs::copy_options::recursive);
-    OSFilesControl::SetMediumRoot(medium.string());
-  }
-  void TearDown() override {
-    if (shell) {
-      shell->destroy();
-      delete shell;
-    }
-    OSFilesControl::SetMediumRoot("");
-    fs::remove_all(medium);
-  }
+  BootmenuShellTest() : ShellOnMedium("bootmenu_shell") {}
 
   // The loader of the sample runs, then the window, made and on the screen.
   void start(std::vector<std::string> entries = {"continue", "linux", "memtest"}, bool withLoader = true) {
-    machine = std::make_unique<LoaderMachine>(withLoader ? LoaderMachine::Dos::Loader : LoaderMachine::Dos::Silent);
-    laid = machine->lay(entries, 0, "root=/dev/ram0");
-    shell = new bootmenu_shell(&app());
-    shell->create();
-    shell->show(vfx::PLACEMENT_DEFAULT);
-    dialog_input::settle(100);
+    startShell(entries, withLoader);
   }
 
   // An item of the view, and a rectangle of it in the shell's coordinates.
@@ -156,10 +135,6 @@ protected:
     return out;
   }
 
-  fs::path medium;
-  std::unique_ptr<LoaderMachine> machine;
-  std::vector<uint8_t> laid;
-  bootmenu_shell* shell = nullptr;
 };
 
 TEST_F(BootmenuShellTest, StartUpLeavesTheOfferedItemsTheDefaultAndItsCountdown) {

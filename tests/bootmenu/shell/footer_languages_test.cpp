@@ -22,6 +22,7 @@
 #include "platform/resource/resource_api.h"
 #include "tests/bootmenu/dialogs/dialog_input.h"
 #include "tests/bootmenu/loader_machine.h"
+#include "tests/bootmenu/shell/shell_on_medium.h"
 
 namespace {
 
@@ -37,43 +38,20 @@ bool hasChild(FX::FXWindow* window, const Match& match) {
   return false;
 }
 
-class FooterLanguagesTest : public testing::Test {
+class FooterLanguagesTest : public shell_test::ShellOnMedium {
 protected:
-  void SetUp() override {
-    dos_sim::resetMachine();
-    ForgetPxeClientForTesting();
-    ForgetBootwizConfigForTesting();
-    ResetKernelCommandLineRunForTesting();
-    medium = fs::path(testing::TempDir()) / ("footer_languages_medium_" + std::to_string(getpid()));
-    fs::remove_all(medium);
-    fs::copy(VELMORA_SOURCE_DIR "/examples/medium", medium, fs::copy_options::recursive);
-    OSFilesControl::SetMediumRoot(medium.string());
-  }
+  FooterLanguagesTest() : ShellOnMedium("footer_languages") {}
   void TearDown() override {
-    if (shell) {
-      shell->destroy();
-      delete shell;
-    }
-    OSFilesControl::SetMediumRoot("");
-    fs::remove_all(medium);
+    ShellOnMedium::TearDown();
     ResetKernelCommandLineRunForTesting();
     ResourceApi::SetLanguage("en");
   }
 
   // The sample's loader, then the window on the screen, its footer built.
   BootmenuLayout* start() {
-    machine = std::make_unique<LoaderMachine>(LoaderMachine::Dos::Loader);
-    machine->lay({"continue", "linux", "memtest"}, 0, "root=/dev/ram0");
-    shell = new bootmenu_shell(&app());
-    shell->create();
-    shell->show(vfx::PLACEMENT_DEFAULT);
-    dialog_input::settle(100);
+    startShell({"continue", "linux", "memtest"});
     return dynamic_cast<BootmenuLayout*>(shell->getCurrentLayout());
   }
-
-  fs::path medium;
-  std::unique_ptr<LoaderMachine> machine;
-  bootmenu_shell* shell = nullptr;
 };
 
 TEST_F(FooterLanguagesTest, TwoCodesOfOneNameAreBothListedAndAPickKeepsTheCodeOfItsPlace) {
