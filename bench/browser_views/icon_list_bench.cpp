@@ -71,7 +71,9 @@ private:
 class Model : public FXKBrowser {
 public:
   explicit Model(FX::FXApp* a) : FXKBrowser(a) {}
-  std::vector<std::string> titles;
+  /// The titles, kept as the list shows them (the peer, too, is handed
+  /// ready strings).
+  std::vector<vfx::FXWString> titles;
 
   FXKChildIterator* createIterator(FXKBrowserItem* item, const MountMap&, vfx::FXuint) override {
     if (item != &root_) return nullptr;
@@ -80,7 +82,7 @@ public:
   FXKBrowserItem* getRoot() override { return &root_; }
   vfx::FXWString getTitle(FXKBrowserItem* item) override {
     const auto* i = dynamic_cast<const Item*>(item);
-    return i ? vfx::FXWString(titles[static_cast<std::size_t>(i->index())].c_str()) : vfx::FXWString();
+    return i ? titles[static_cast<std::size_t>(i->index())] : vfx::FXWString();
   }
 
 private:
@@ -108,7 +110,11 @@ private:
 // Spreads the items over 100 groups and fills the numeric column.
 class BenchList : public FXKIconList {
 public:
-  using FXKIconList::FXKIconList;
+  BenchList(FX::FXComposite* parent, FXKBrowser* model, vfx::FXuint options, std::size_t n)
+      : FXKIconList(parent, model, options) {
+    for (std::size_t i = 0; i < n; ++i) numbers.emplace_back(std::to_string((i * 31) % 997).c_str());
+  }
+  std::vector<vfx::FXWString> numbers;
   FXint getGroupKey(FXKBrowserItem* item) override {
     const auto* i = dynamic_cast<const Item*>(item);
     return i ? i->index() % 100 : 0;
@@ -117,7 +123,8 @@ public:
     FXKIconList::updateItemElement(element);
     if (auto* item = dynamic_cast<FXKIconItem*>(element))
       if (const auto* i = dynamic_cast<const Item*>(item->getItem()))
-        item->setCellText(kNumber, vfx::FXWString(std::to_string((i->index() * 31) % 997).c_str()));
+        if (i->index() >= 0 && static_cast<std::size_t>(i->index()) < numbers.size())
+          item->setCellText(kNumber, numbers[static_cast<std::size_t>(i->index())]);
   }
 };
 
@@ -127,9 +134,10 @@ struct Ours {
   BenchList* list = nullptr;
 
   explicit Ours(int n) {
-    for (int i = 0; i < n; ++i) model->titles.push_back(titleOf(i));
+    for (int i = 0; i < n; ++i) model->titles.emplace_back(titleOf(i).c_str());
     main = new FX::FXMainWindow(&app(), "ours", nullptr, nullptr, vfx::DECOR_NONE, 0, 0, 640, 480);
-    list = new BenchList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    list = new BenchList(main, model.get(), vfx::LAYOUT_FILL_X | vfx::LAYOUT_FILL_Y | FXKIconList::ICONLIST_DEFAULTCOLUMNS,
+                         static_cast<std::size_t>(n));
     list->addViewStyle(VIEW_DETAILS);
     ColumnInfo number;
     number.column = kNumber;
@@ -204,7 +212,8 @@ void BM_OneItemRefreshed(benchmark::State& state) {
   velmora_bench::TimePaired(
       state, 1,
       [&] {
-        ours.model->titles[static_cast<std::size_t>(index)] = titleOf(index) + (turn++ % 2 ? " x" : " y");
+        ours.model->titles[static_cast<std::size_t>(index)] =
+            vfx::FXWString((titleOf(index) + (turn++ % 2 ? " x" : " y")).c_str());
         ours.list->handle(ours.model.get(), FXSEL(vfx::SEL_VERIFY, 60), &changed);
         ours.list->layout();
         ours.list->repaint();
