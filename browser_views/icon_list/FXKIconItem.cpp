@@ -108,10 +108,17 @@ void FXKIconItem::makeCell(FXint column) {
 }
 
 void FXKIconItem::repaintCell(FXint column) {
-  if (const Cell* cell = findCell(column)) {
-    invalidate(cell->textRect);
-    invalidate(cell->iconRect);
+  Cell* cell = findCell(column);
+  if (!cell) return;
+  // A cell waiting for its layout shows somewhere in its area: that is
+  // repainted, which needs no layout.
+  FXRect32 area;
+  if (cellWaits(column, *cell) && cellArea(column, area)) {
+    invalidate(area);
+    return;
   }
+  invalidate(cell->textRect);
+  invalidate(cell->iconRect);
 }
 
 void FXKIconItem::setCellText(FXint column, const FXWString& text) {
@@ -123,6 +130,7 @@ void FXKIconItem::setCellText(FXint column, const FXWString& text) {
   }
   cell->text->setText(text);
   cell->foldedValid = false;
+  cellChanged(*cell);
   if (isCreated()) cell->text->create();
   invalidate();
   needsLayout();
@@ -143,6 +151,7 @@ void FXKIconItem::setCellIcon(FXint column, FXint layer, FX::FXIcon* icon, FXint
     cell->icons[layer][size] = icon;
     if (isCreated() && !icon->id()) icon->create();
   }
+  cellChanged(*cell);
   invalidate();
   needsLayout();
 }
@@ -175,7 +184,7 @@ void FXKIconItem::create() {
 FXint FXKIconItem::getDefaultWidth() { return getColumnWidth(ColumnInfo::COLUMN_NAME); }
 
 FXint FXKIconItem::getDefaultHeight(FXint w) {
-  Cell* cell = findCell(ColumnInfo::COLUMN_NAME);
+  Cell* cell = laidOutCell(ColumnInfo::COLUMN_NAME);
   FXKIconList* list = getList();
   if (!cell || !cell->text || !list) return 0;
   const FXint style = list->getViewStyle();
@@ -198,23 +207,57 @@ FXint FXKIconItem::getDefaultHeight(FXint w) {
   return h;
 }
 
+// The cells are laid out when they are read (painted, renamed, measured):
+// a long list lays out the text of the rows it shows, not of every row.
+// Each waits for its reader with the area this layout gives it.
 void FXKIconItem::layout() {
-  FXKIconList* list = getList();
-  if (list) {
-    if (list->getViewStyle() == VIEW_DETAILS) {
-      auto* group = fxkcast<FXKIconGroup>(getParent());
-      for (auto& entry : cells_) {
-        const FXint column = entry.first;
-        const FXint x = group ? group->getColumnX(column) : list->getColumnOffset(column);
-        const FXint w = group ? group->getColumnW(column) : list->getColumnWidth(column);
-        layoutCell(column, FXRect32(x, 0, w, getHeight()));
-      }
-    } else if (findCell(ColumnInfo::COLUMN_NAME)) {
-      layoutCell(ColumnInfo::COLUMN_NAME, FXRect32(0, 0, getWidth(), getHeight()));
-    }
+  if (++layouts_ == 0) {
+    // After the count went round, a mark of an old layout could match again.
+    layouts_ = 1;
+    for (auto& entry : cells_) cellChanged(*entry.second);
   }
   clearFlags(FLAG_LAYOUT);
   if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
+}
+
+bool FXKIconItem::cellArea(FXint column, FXRect32& area) {
+  FXKIconList* list = getList();
+  if (!list) return false;
+  if (list->getViewStyle() == VIEW_DETAILS) {
+    auto* group = fxkcast<FXKIconGroup>(getParent());
+    const FXint x = group ? group->getColumnX(column) : list->getColumnOffset(column);
+    const FXint w = group ? group->getColumnW(column) : list->getColumnWidth(column);
+    area = FXRect32(x, 0, w, getHeight());
+    return true;
+  }
+  // The other styles show the name only; the other cells keep what they had.
+  if (column != ColumnInfo::COLUMN_NAME) return false;
+  area = FXRect32(0, 0, getWidth(), getHeight());
+  return true;
+}
+
+bool FXKIconItem::cellWaits(FXint column, const Cell& cell) {
+  if (layouts_ == 0) return false;  // never laid out: no area yet
+  if (cell.layoutMark != layouts_) return true;
+  // ICONS and TILES show a name of several lines whole only while the item
+  // is selected and focused.
+  FXKIconList* list = getList();
+  if (column != ColumnInfo::COLUMN_NAME || !list || !cell.text) return false;
+  const FXint style = list->getViewStyle();
+  return (style == VIEW_ICONS || style == VIEW_TILES) && cell.text->getLineCount() > 1 &&
+         cell.expanded != (list->isElementSelected(this) && list->isElementFocused(this));
+}
+
+FXKIconItem::Cell* FXKIconItem::laidOutCell(FXint column) {
+  Cell* cell = findCell(column);
+  FXRect32 area;
+  if (!cell || !cellWaits(column, *cell) || !cellArea(column, area)) return cell;
+  // Only the cell is laid out here: a layout of the item still pending
+  // (a change asked for it) runs all the same.
+  const bool pending = isLayoutPending();
+  layoutCell(column, area);
+  if (pending) setFlags(FLAG_LAYOUT);
+  return cell;
 }
 
 void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
@@ -259,8 +302,10 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
       textRect.x += std::max(0, (textRect.w - lw) / 2);
       textRect.w = lw;
       FXint th = cell->text->getHeight(font);
-      if (cell->text->getLineCount() > 1 && !(list->isElementSelected(this) && list->isElementFocused(this)))
-        th = 2 * fh;
+      if (cell->text->getLineCount() > 1) {
+        cell->expanded = list->isElementSelected(this) && list->isElementFocused(this);
+        if (!cell->expanded) th = 2 * fh;
+      }
       textRect.h = th;
       break;
     }
@@ -272,9 +317,10 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
       const FXint tw = std::max(0, r.w - iconRect.x - iconRect.w - 6);
       const FXint lw = cell->text->layout(font, tw, 2, false);
       FXint th = cell->text->getHeight(font);
-      if (style == VIEW_TILES && cell->text->getLineCount() > 1 &&
-          !(list->isElementSelected(this) && list->isElementFocused(this)))
-        th = 2 * fh;
+      if (style == VIEW_TILES && cell->text->getLineCount() > 1) {
+        cell->expanded = list->isElementSelected(this) && list->isElementFocused(this);
+        if (!cell->expanded) th = 2 * fh;
+      }
       textRect = FXRect32(tx, th < r.h ? r.y + (r.h - th) / 2 : r.y + 2, std::min(lw, tw), th);
       break;
     }
@@ -283,12 +329,13 @@ void FXKIconItem::layoutCell(FXint column, const FXRect32& r) {
   }
   if (iconRect != cell->iconRect) cell->iconRect = iconRect;
   if (textRect != cell->textRect) cell->textRect = textRect;
+  cell->layoutMark = layouts_;
   clearFlags(FLAG_LAYOUT);
   if (auto* group = fxkcast<FXKIconGroup>(getParent())) group->childLaidOut();
 }
 
 FXRect32 FXKIconItem::getRenameRect(FXint column) {
-  Cell* cell = findCell(column);
+  Cell* cell = laidOutCell(column);
   FXKIconList* list = getList();
   if (!cell || !list) return FXRect32();
   FX::FXFont* font = list->getCurrentInfo().font;

@@ -10,6 +10,7 @@
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
   using IconLayer = std::array<FX::FXIcon*, 3>;
 
   struct Cell {
+    /// Where the icon and the text show, in item coordinates. Laid out on
+    /// demand: read them through laidOutCell, never straight after findCell.
     vfx::FXRect32 iconRect;
     vfx::FXRect32 textRect;
     std::unique_ptr<FXKIconItemText> text;
@@ -34,6 +37,12 @@ public:
     /// The text case-folded, made by the first comparison after a change.
     vfx::FXWString folded;
     bool foldedValid = false;
+    /// The item's layout the rectangles were made for; another one means
+    /// they wait to be laid out again (0: not laid out since a change).
+    std::uint32_t layoutMark = 0;
+    /// Whether the text height was taken for a selected and focused item
+    /// (ICONS and TILES show the whole text then).
+    bool expanded = false;
   };
 
   /// Modes of painting.
@@ -91,6 +100,10 @@ public:
   using Cells = std::vector<std::pair<vfx::FXint, std::unique_ptr<Cell>>>;
 
   Cell* findCell(vfx::FXint column) const;
+  /// The cell of `column` with its rectangles and its provider laid out for
+  /// the item's place and state (done here when a layout or a change of the
+  /// cell left them waiting); null without the cell.
+  Cell* laidOutCell(vfx::FXint column);
   const Cells& getCells() const { return cells_; }
   FXKIconList* getList() const;
 
@@ -104,7 +117,17 @@ private:
   /// The slot of `column`, made empty when it is missing.
   std::unique_ptr<Cell>& cellSlot(vfx::FXint column);
 
+  /// The rectangle the item's layout gives a cell; false for a cell the
+  /// current style does not lay out.
+  bool cellArea(vfx::FXint column, vfx::FXRect32& area);
+  /// Whether the rectangles of `column`'s cell wait to be laid out.
+  bool cellWaits(vfx::FXint column, const Cell& cell);
+  /// Lets a cell wait for its next reader.
+  void cellChanged(Cell& cell) { cell.layoutMark = 0; }
+
   Cells cells_;
+  /// Counts the item's layouts (never 0 once there was one).
+  std::uint32_t layouts_ = 0;
   bool flag_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "browser_views/icon_list/FXKIconGroup.h"
 #include "browser_views/icon_list/FXKIconItem.h"
 #include "browser_views/icon_list/FXKIconList.h"
 #include "browser_views/icon_list/iconlistgeometry.h"
@@ -83,7 +82,7 @@ void FXKIconItem::paint(vfx::FXDrawContext& dc, const FXRect32& rect, FXRegion32
   if (style == VIEW_DETAILS) {
     paintDetails(target, rect, mode, back);
   } else {
-    const Cell* cell = findCell(ColumnInfo::COLUMN_NAME);
+    const Cell* cell = laidOutCell(ColumnInfo::COLUMN_NAME);
     if (selected && cell && !fxkisrenamed(list, this)) {
       region -= fxkwidened(cell->textRect, 2).moved(getX(), getY());
       target.setClipRegion(FXRegion32(FXRect32(0, 0, getWidth(), getHeight())));
@@ -108,14 +107,12 @@ void FXKIconItem::paint(vfx::FXDrawContext& dc, const FXRect32& rect, FXRegion32
 
 void FXKIconItem::paintDetails(vfx::FXDrawContext& dc, const FXRect32& rect, FXint mode, FXColor back) {
   FXKIconList* list = getList();
-  auto* group = fxkcast<FXKIconGroup>(getParent());
   FXRegion32 rest = dc.getClipRegion();
   const FXRegion32 whole = rest;
   auto drawSpan = [&](FXint column) {
-    const FXint x = group ? group->getColumnX(column) : list->getColumnOffset(column);
-    const FXint w = group ? group->getColumnW(column) : list->getColumnWidth(column);
-    if (w <= 0) return;
-    const FXRect32 span(x, rect.y, w, rect.h);
+    FXRect32 area;
+    if (!cellArea(column, area) || area.w <= 0) return;
+    const FXRect32 span(area.x, rect.y, area.w, rect.h);
     FXRegion32 clip = whole;
     clip *= span;
     if (clip.empty()) return;
@@ -154,7 +151,7 @@ FXint FXKIconItem::getCheckFrame() {
 }
 
 void FXKIconItem::drawCell(vfx::FXDrawContext& dc, FXint column, const FXRect32& rect, FXint mode) {
-  Cell* cell = findCell(column);
+  Cell* cell = laidOutCell(column);
   FXKIconList* list = getList();
   if (!cell || !list) return;
   FXRegion32 rest = dc.getClipRegion();

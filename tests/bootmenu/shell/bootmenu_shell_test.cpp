@@ -116,7 +116,7 @@ protected:
     shell->getMainView()->translateCoordinatesTo(r.x, r.y, shell, corner.x, corner.y);
     return r;
   }
-  vfx::FXRect32 titleOf(FXKIconItem* item) const { return inShell(item, item->findCell(0)->textRect); }
+  vfx::FXRect32 titleOf(FXKIconItem* item) const { return inShell(item, item->laidOutCell(0)->textRect); }
   vfx::FXRect32 whole(FXKIconItem* item) const {
     return inShell(item, vfx::FXRect32(0, 0, item->getWidth(), item->getHeight()));
   }

@@ -139,7 +139,7 @@ TEST_F(IconItems, MissingTinyAndOversizedIconsInEachStyle) {
       list->layout();
       vfx_test::settle(app(), 10);
       FXKIconItem* item = itemOf(list, "a");
-      return std::make_pair(item->getDefaultHeight(list->getCellWidth()), item->findCell(0)->textRect);
+      return std::make_pair(item->getDefaultHeight(list->getCellWidth()), item->laidOutCell(0)->textRect);
     };
     const auto without = showWith(nullptr);
     for (FX::FXIcon* icon : {&tiny, &huge}) {

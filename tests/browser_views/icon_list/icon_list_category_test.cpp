@@ -82,7 +82,7 @@ TEST_F(CategoryPanel, OneCellPerRowUnderEachCaption) {
 TEST_F(CategoryPanel, FormattedCellsKeepTheirMarkup) {
   const std::vector<FXKIconItem*> items = itemsOf(list);
   ASSERT_EQ(items.size(), 3u);
-  const FXKIconItem::Cell* cell = items[0]->findCell(ColumnInfo::COLUMN_NAME);
+  const FXKIconItem::Cell* cell = items[0]->laidOutCell(ColumnInfo::COLUMN_NAME);
   ASSERT_TRUE(cell && cell->text);
   EXPECT_TRUE(cell->text->isRichText());
   EXPECT_EQ(FXKIconItem::getCellText(items[0], ColumnInfo::COLUMN_NAME).toUTF8(), model->titles["agent"]);

@@ -119,13 +119,14 @@ TEST_F(CurrentElement, TheGrownItemShowsItsWholeTextWhileTheListHasTheFocus) {
   choose("long");
   vfx_test::settleQueue(app());
   FXKIconItem* item = element("long");
-  const FXKIconItem::Cell* cell = item->findCell(ColumnInfo::COLUMN_NAME);
+  const FXKIconItem::Cell* cell = item->laidOutCell(ColumnInfo::COLUMN_NAME);
   FX::FXFont* font = list->getCurrentInfo().font;
   ASSERT_GT(cell->text->getLineCount(), 2);
   EXPECT_EQ(cell->textRect.h, cell->text->getHeight(font));
   EXPECT_LE(cell->textRect.y + cell->textRect.h, item->getHeight());
   vfx::fxsavewindowpng(main, icon_list_test::shotPath("current-grown"));
   list->handle(list, FXSEL(vfx::SEL_FOCUSOUT, 0), nullptr);
+  cell = item->laidOutCell(ColumnInfo::COLUMN_NAME);
   EXPECT_EQ(cell->textRect.h, 2 * font->getFontHeight());
   EXPECT_LE(cell->textRect.y + cell->textRect.h, item->getHeight());
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/browser_views/icon_list/icon_list_kit.h"
@@ -307,20 +308,140 @@ TEST_F(ListLayout, NegativeCountsAndWidthsCountAsNothing) {
   }
 }
 
-// A changed title lays out that item's cell again and no other.
+// A long list lays out the text of the rows it shows, not of every row: a
+// row scrolled into view is laid out when it is painted, and the list then
+// looks as one whose every row was laid out at once.
+TEST_F(ListLayout, OnlyTheRowsShownAreLaidOut) {
+  constexpr int kItems = 400;
+  for (int i = 0; i < kItems; ++i) {
+    const std::string path = "i" + std::to_string(1000 + i);
+    model->paths.push_back(path);
+    if (i % 7 == 0) model->titles[path] = path + " with a title far too long for its column";
+  }
+  const auto laidOut = [](FXKIconItem* item) { return item->findCell(0)->text->getLayoutCount() > 0; };
+  // Where a row is, in the window's coordinates.
+  const auto windowRect = [](FXKIconItem* item) {
+    vfx::FXPoint32 corner{0, 0};
+    item->toWindow(corner);
+    return vfx::FXRect32(corner.x, corner.y, item->getWidth(), item->getHeight());
+  };
+  // Rows that start in view, all their height below the header, were
+  // painted; rows wholly outside the window were not.
+  const auto inView = [&](FXKIconItem* item) {
+    const FXint top = list->getHeader()->shown() ? list->getHeader()->getHeight() : 0;
+    const vfx::FXRect32 r = windowRect(item);
+    return r.x >= 0 && r.x < list->getViewportWidth() && r.y >= top && r.y + r.h <= list->getViewportHeight();
+  };
+  const auto outside = [&](FXKIconItem* item) {
+    return !windowRect(item).overlaps(vfx::FXRect32(0, 0, list->getWidth(), list->getHeight()));
+  };
+  struct Case {
+    FXint style;
+    FXint x, y;   // the scroll position that shows rows never shown before
+  } cases[] = {{VIEW_DETAILS, 0, -2000}, {VIEW_LIST, 0, -3000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    makeList(c.style, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    std::set<FXKIconItem*> shownFirst;
+    for (FXKIconItem* item : itemsOf(list)) {
+      if (inView(item)) EXPECT_TRUE(laidOut(item));
+      if (outside(item)) EXPECT_FALSE(laidOut(item));
+      if (laidOut(item)) shownFirst.insert(item);
+    }
+    EXPECT_FALSE(shownFirst.empty());
+    EXPECT_LT(shownFirst.size(), static_cast<std::size_t>(kItems / 4));
+    list->setPosition(c.x, c.y);
+    vfx_test::settle(app());
+    int newlyShown = 0;
+    for (FXKIconItem* item : itemsOf(list)) {
+      if (inView(item)) {
+        EXPECT_TRUE(laidOut(item));
+        if (!shownFirst.count(item)) ++newlyShown;
+      }
+      if (outside(item) && !shownFirst.count(item)) EXPECT_FALSE(laidOut(item));
+    }
+    EXPECT_GT(newlyShown, 0);
+    vfx::fxsavewindowpng(main, icon_list_test::shotPath(c.style == VIEW_LIST ? "lazy-list" : "lazy-details"));
+    const vfx_test::WindowPicture lazy = takePicture();
+    // The same list with every cell of every row laid out before scrolling.
+    makeList(c.style, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+    for (FXKIconItem* item : itemsOf(list))
+      for (const auto& cell : item->getCells()) item->laidOutCell(cell.first);
+    list->setPosition(c.x, c.y);
+    vfx_test::settle(app());
+    const vfx_test::WindowPicture eager = takePicture();
+    ASSERT_TRUE(lazy.grabbed && eager.grabbed);
+    EXPECT_TRUE(lazy.pixels == eager.pixels);
+  }
+}
+
+// A cell changed after the item's layout is laid out anew for its next
+// reader, before the list's next layout pass, as that pass then lays it out.
+TEST_F(ListLayout, AChangedCellShowsItsNewPlaceToItsNextReader) {
+  model->paths = {"a", "b"};
+  makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
+  list->getHeader()->setItemSize(0, 250);
+  list->handle(list->getHeader(), FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
+  list->layout();
+  vfx_test::settle(app());
+  FXKIconItem* item = itemOf(list, "b");
+  FX::FXIcon icon(&app(), nullptr, 0, 16, 16);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void(const vfx::FXRect32& iconBefore, const vfx::FXRect32& textBefore,
+                       const FXKIconItem::Cell& now)>
+        check;
+  } cases[] = {
+      {"a longer text", [&] { item->setCellText(0, vfx::FXWString("b, now with a longer title")); },
+       [](const vfx::FXRect32&, const vfx::FXRect32& text, const FXKIconItem::Cell& now) {
+         EXPECT_GT(now.textRect.w, text.w);
+       }},
+      {"an icon", [&] { item->setCellIcon(0, 0, &icon, 0); },
+       [](const vfx::FXRect32&, const vfx::FXRect32& text, const FXKIconItem::Cell& now) {
+         EXPECT_EQ(now.iconRect.w, 16);
+         EXPECT_GE(now.textRect.x, now.iconRect.x + 16);
+         EXPECT_GT(now.textRect.x, text.x);
+       }},
+  };
+  for (const Case& c : cases) {
+    const FXKIconItem::Cell* cell = item->laidOutCell(0);
+    const vfx::FXRect32 iconBefore = cell->iconRect, textBefore = cell->textRect;
+    c.change();
+    ASSERT_TRUE(item->isLayoutPending()) << c.what;
+    cell = item->laidOutCell(0);
+    c.check(iconBefore, textBefore, *cell);
+    const vfx::FXRect32 iconRead = cell->iconRect, textRead = cell->textRect;
+    EXPECT_TRUE(item->isLayoutPending()) << c.what;   // reading it did not do the item's layout
+    list->layout();
+    vfx_test::settle(app());
+    cell = item->laidOutCell(0);
+    EXPECT_EQ(cell->iconRect, iconRead) << c.what;
+    EXPECT_EQ(cell->textRect, textRead) << c.what;
+  }
+  item->setCellIcon(0, 0, nullptr, 0);
+}
+
+// A changed title lays out that item's cell again and no other, also when
+// every row's cell is read afterwards (as scrolling through shows them).
 TEST_F(ListLayout, OneChangedItemLaysOutOnlyItsCell) {
   for (int i = 0; i < 50; ++i) model->paths.push_back("i" + std::to_string(i));
   makeList(VIEW_DETAILS, 300, 200, FXKIconList::ICONLIST_DEFAULTCOLUMNS);
-  std::map<FXKIconItem*, unsigned long> before;
-  for (FXKIconItem* item : itemsOf(list)) before[item] = item->findCell(0)->text->getLayoutCount();
+  const auto layoutCounts = [this] {
+    std::map<FXKIconItem*, unsigned long> counts;
+    for (FXKIconItem* item : itemsOf(list)) counts[item] = item->laidOutCell(0)->text->getLayoutCount();
+    return counts;
+  };
+  std::map<FXKIconItem*, unsigned long> before = layoutCounts();
   model->titles["i7"] = "changed";
   FXKBrowserItem* changed = itemOf(list, "i7")->getItem();
   list->handle(model.get(), FXSEL(vfx::SEL_VERIFY, 60), changed);
   list->layout();
   vfx_test::settle(app());
+  std::map<FXKIconItem*, unsigned long> after = layoutCounts();
   int relaid = 0;
   for (FXKIconItem* item : itemsOf(list))
-    if (item->findCell(0)->text->getLayoutCount() != before[item]) {
+    if (after[item] != before[item]) {
       ++relaid;
       EXPECT_EQ(ListModel::pathOf(item->getItem()), "i7");
     }
@@ -398,7 +519,7 @@ TEST_F(ListLayout, ACellTextChangedAfterLayoutShowsOnTheNextPaint) {
     change();
     app().repaint();   // the repaints waiting, and no layout pass yet
     FXKIconItem* item = itemOf(list, "b");
-    const vfx::FXRect32 text = item->findCell(0)->textRect;
+    const vfx::FXRect32 text = item->laidOutCell(0)->textRect;
     vfx::FXPoint32 at{text.x, text.y};
     item->toWindow(at);
     const vfx_test::WindowPicture early = vfx_test::grabPicture(list);

@@ -98,7 +98,7 @@ TEST_F(ViewStyles, DetailsRowsSpanTheHeader) {
   header->setItemSize(header->findItemByColumn(ColumnInfo::COLUMN_NAME), 120);
   list->handle(header, FXSEL(vfx::SEL_CHANGED, FXKIconList::ID_HEADER), nullptr);
   list->layout();
-  const FXKIconItem::Cell* cell = itemOf(list, "b")->findCell(ColumnInfo::COLUMN_NAME);
+  const FXKIconItem::Cell* cell = itemOf(list, "b")->laidOutCell(ColumnInfo::COLUMN_NAME);
   ASSERT_TRUE(cell);
   EXPECT_LE(cell->textRect.x + cell->textRect.w, list->getColumnWidth(ColumnInfo::COLUMN_NAME));
   auto* simple = dynamic_cast<FXKIconItemTextSimple*>(cell->text.get());
@@ -122,7 +122,7 @@ TEST_F(ViewStyles, IconCellsAreSevenCapitalsWide) {
   const FXKIconGroup* group = groupsOf(list)[0];
   for (FXKIconItem* item : items) EXPECT_LE(item->getY() + item->getHeight(), group->getHeight()) << item->getY();
   // A word wider than the cell is split, its second line ending in "...".
-  const FXKIconItem::Cell* cell = itemOf(list, "d")->findCell(ColumnInfo::COLUMN_NAME);
+  const FXKIconItem::Cell* cell = itemOf(list, "d")->laidOutCell(ColumnInfo::COLUMN_NAME);
   auto* simple = dynamic_cast<FXKIconItemTextSimple*>(cell->text.get());
   ASSERT_TRUE(simple);
   EXPECT_GE(simple->getLineCount(), 2);
@@ -196,7 +196,7 @@ TEST_F(ViewStyles, RenameRectanglesPerStyle) {
   for (const Case& c : cases) {
     show(c.style);
     FXKIconItem* item = itemOf(list, "c");   // not the first: its own place counts
-    const Cell* cell = item->findCell(ColumnInfo::COLUMN_NAME);
+    const Cell* cell = item->laidOutCell(ColumnInfo::COLUMN_NAME);
     ASSERT_TRUE(cell);
     const Rect r = item->getRenameRect(ColumnInfo::COLUMN_NAME);
     EXPECT_EQ(r, c.expected(item, *cell)) << c.style;
