@@ -37,12 +37,12 @@ public:
     /// The text case-folded, made by the first comparison after a change.
     vfx::FXWString folded;
     bool foldedValid = false;
-    /// The item's layout the rectangles were made for; another one means
-    /// they wait to be laid out again (0: not laid out since a change).
-    std::uint32_t layoutMark = 0;
     /// Whether the text height was taken for a selected and focused item
     /// (ICONS and TILES show the whole text then).
     bool expanded = false;
+    /// The item's layout the rectangles were made for; another one means
+    /// they wait to be laid out again (0: not laid out since a change).
+    std::uint32_t layoutMark = 0;
   };
 
   /// Modes of painting.

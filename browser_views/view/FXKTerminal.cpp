@@ -62,12 +62,17 @@ FXint FXKTerminal::getDefaultHeight(FXint) { return 1; }
 void FXKTerminal::setGeometry(FXint x, FXint y, FXint w, FXint h) {
   const bool resized = w != width_ || h != height_;
   if (resized || x != x_ || y != y_) {
-    invalidate();
+    // The old place and the new one are repainted; both are in the parent,
+    // whose place in the window is looked up once (a list places thousands
+    // of rows, most of them outside the window).
+    FXPoint32 origin{0, 0};
+    FXKContainerWindow* host = parentInWindow(origin);
+    if (host) repaintInWindow(host, origin, getRect());
     x_ = x;
     y_ = y;
     width_ = w;
     height_ = h;
-    invalidate();
+    if (host) repaintInWindow(host, origin, getRect());
   }
   if (resized || (flags_ & FLAG_LAYOUT)) layout();
 }
@@ -186,15 +191,30 @@ void FXKTerminal::reparent(FXKContainer* parent) {
 bool FXKTerminal::contains(FXint px, FXint py) const { return getRect().contains(px, py); }
 
 void FXKTerminal::invalidate(const FXRect32& rect) {
-  if (!parent_ || rect.empty()) return;
-  FXKContainerWindow* host = getHost();
-  if (!host) return;
-  FXPoint32 origin{rect.x, rect.y};
-  toWindow(origin);
+  if (rect.empty()) return;
+  FXPoint32 origin{0, 0};
+  if (FXKContainerWindow* host = parentInWindow(origin))
+    repaintInWindow(host, origin, rect.moved(x_, y_));
+}
+
+FXKContainerWindow* FXKTerminal::parentInWindow(FXPoint32& origin) const {
+  if (!parent_) return nullptr;
+  FXKContainerWindow* host = parent_->getWindow();
+  if (host) parent_->toWindow(origin);
+  return host;
+}
+
+void FXKTerminal::repaintInWindow(FXKContainerWindow* host, const FXPoint32& origin, const FXRect32& rect) {
+  if (rect.empty()) return;
   // Only the part inside the window reaches FOX.
-  const FXRect32 visible =
-      FXRect32(origin.x, origin.y, rect.w, rect.h).intersect(FXRect32(0, 0, host->getWidth(), host->getHeight()));
-  if (!visible.empty()) host->update(visible.x, visible.y, visible.w, visible.h);
+  const std::int64_t left = std::max<std::int64_t>(static_cast<std::int64_t>(origin.x) + rect.x, 0);
+  const std::int64_t top = std::max<std::int64_t>(static_cast<std::int64_t>(origin.y) + rect.y, 0);
+  const std::int64_t right = std::min<std::int64_t>(static_cast<std::int64_t>(origin.x) + rect.right(), host->getWidth());
+  const std::int64_t bottom =
+      std::min<std::int64_t>(static_cast<std::int64_t>(origin.y) + rect.bottom(), host->getHeight());
+  if (left < right && top < bottom)
+    host->update(static_cast<FXint>(left), static_cast<FXint>(top), static_cast<FXint>(right - left),
+                 static_cast<FXint>(bottom - top));
 }
 
 void FXKTerminal::setAnimating(bool on) {
