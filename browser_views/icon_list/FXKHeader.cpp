@@ -110,6 +110,11 @@ void FXKHeader::destroy() {
   FX::FXHeader::destroy();
 }
 
+void FXKHeader::recalc() {
+  ++itemChanges_;
+  FX::FXHeader::recalc();
+}
+
 // --- Columns ---------------------------------------------------------------------------
 
 FX::FXHeaderItem* FXKHeader::createItem(const FX::FXString& text, FX::FXIcon* icon, FXint size, void* ptr) {
@@ -124,12 +129,22 @@ FX::FXHeaderItem* FXKHeader::createItem(const FX::FXString& text, FX::FXIcon* ic
 
 FXKHeaderItem* FXKHeader::createItem(const ColumnInfo& info) { return new FXKHeaderItem(info); }
 
-ColumnInfo* FXKHeader::getColumnInfo(FXint index) const {
-  if (index < 0 || index >= getNumItems()) return nullptr;
-  // The list asks for records of every cell it lays out and compares:
-  // straight from the item list, whose bounds were checked above.
-  auto* item = fxkcast<FXKHeaderItem>(items[index]);
-  return item ? item->getColumnInfo() : nullptr;
+void FXKHeader::rebuildIndex() const {
+  index_.clear();
+  index_.reserve(static_cast<std::size_t>(getNumItems()));
+  for (FXint i = 0; i < getNumItems(); ++i) {
+    auto* item = fxkcast<FXKHeaderItem>(items[i]);
+    ColumnInfo* info = item ? item->getColumnInfo() : nullptr;
+    index_.push_back({info, info ? info->column : 0, info ? &info->column : nullptr});
+  }
+  for (IndexEntry& entry : index_)
+    if (!entry.now) entry.now = &entry.column;
+  indexChanges_ = itemChanges_;
+}
+
+FXint FXKHeader::rebuildAndFind(FXint column) const {
+  rebuildIndex();
+  return indexOfColumn(column);
 }
 
 bool FXKHeader::isColumnVisible(FXint index) const {
@@ -147,14 +162,6 @@ bool FXKHeader::fillColumnMenu(FX::FXMenuPane* pane) {
     added = true;
   }
   return added;
-}
-
-FXint FXKHeader::findItemByColumn(FXint column) const {
-  for (FXint i = 0; i < getNumItems(); ++i) {
-    const ColumnInfo* info = getColumnInfo(i);
-    if (info && info->column == column) return i;
-  }
-  return -1;
 }
 
 FXint FXKHeader::findItemById(const vfx::FXWString& id) const {

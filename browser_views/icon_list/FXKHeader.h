@@ -9,6 +9,8 @@
 #ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKHEADER_H
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKHEADER_H
 
+#include <vector>
+
 #include "browser_views/icon_list/ColumnInfo.h"
 #include "browser_views/icon_list/FXKHeaderItem.h"
 
@@ -42,6 +44,8 @@ public:
 
   void create() override;
   void destroy() override;
+  /// Also tells the index of the columns that the items may have changed.
+  void recalc() override;
 
   /// Whether the column at `index` is shown; false out of range.
   virtual bool isColumnVisible(vfx::FXint index) const;
@@ -54,6 +58,8 @@ public:
   ColumnInfo* getColumnInfo(vfx::FXint index) const;
   /// The index of the first column of that number, or -1.
   vfx::FXint findItemByColumn(vfx::FXint column) const;
+  /// The record of the first column of that number, or null.
+  ColumnInfo* findColumnInfo(vfx::FXint column) const;
   /// The index of the first column of that ID, or -1.
   vfx::FXint findItemById(const vfx::FXWString& id) const;
   /// The width a column takes: 0 when hidden or out of range.
@@ -74,10 +80,59 @@ protected:
   FX::FXHeaderItem* createItem(const FX::FXString& text, FX::FXIcon* icon, FXint size, void* ptr) override;
 
 private:
+  /// What the index knows of the item at one place.
+  struct IndexEntry {
+    ColumnInfo* info;     // null for an item without a record
+    vfx::FXint column;    // the record's number when the index was made (0 without one)
+    const vfx::FXint* now;  // the record's number as it is (`column` without one)
+  };
+
   void tell(FX::FXSelType type, vfx::FXival data);
   void keepHiddenClosed();
+  bool indexHolds() const {
+    return indexChanges_ == itemChanges_ && index_.size() == static_cast<std::size_t>(getNumItems());
+  }
+  void rebuildIndex() const;
+  vfx::FXint indexOfColumn(vfx::FXint column) const;
+  vfx::FXint rebuildAndFind(vfx::FXint column) const;
 
   FX::FXMenuPane* menu_ = nullptr;
+  // The list asks for the records of columns by number for every cell it
+  // lays out and every pair it compares, so the header keeps an index of
+  // its items. FOX's item calls are not virtual, but each of them (insert,
+  // extract, remove, replace, clear, resize) asks for a new layout: the
+  // index holds while no layout was asked for and the count of items stayed.
+  unsigned itemChanges_ = 1;
+  mutable std::vector<IndexEntry> index_;
+  mutable unsigned indexChanges_ = 0;
 };
+
+inline ColumnInfo* FXKHeader::getColumnInfo(vfx::FXint index) const {
+  if (index < 0 || index >= getNumItems()) return nullptr;
+  // An item's record is made with it and lives as long as it.
+  if (!indexHolds()) rebuildIndex();
+  return index_[static_cast<std::size_t>(index)].info;
+}
+
+// The records are the program's to change: a number that changed since the
+// index was made makes it again. The first match counts, so only the
+// records up to it need to keep their numbers.
+inline vfx::FXint FXKHeader::indexOfColumn(vfx::FXint column) const {
+  if (!indexHolds()) return rebuildAndFind(column);
+  const IndexEntry* entries = index_.data();
+  const std::size_t count = index_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (*entries[i].now != entries[i].column) return rebuildAndFind(column);
+    if (entries[i].column == column && entries[i].info) return static_cast<vfx::FXint>(i);
+  }
+  return -1;
+}
+
+inline vfx::FXint FXKHeader::findItemByColumn(vfx::FXint column) const { return indexOfColumn(column); }
+
+inline ColumnInfo* FXKHeader::findColumnInfo(vfx::FXint column) const {
+  const vfx::FXint at = indexOfColumn(column);
+  return at < 0 ? nullptr : index_[static_cast<std::size_t>(at)].info;
+}
 
 #endif

@@ -10,7 +10,7 @@ using vfx::FXRect32;
 ColumnInfo* fxkcolumninfo(const FXKIconList* list, FXint column) {
   FXKHeader* header = list ? list->getHeader() : nullptr;
   if (!header) return nullptr;
-  return header->getColumnInfo(header->findItemByColumn(column));
+  return header->findColumnInfo(column);
 }
 
 FXint fxkshownscrollbarwidth(const FXKIconList* list) {

@@ -3,6 +3,7 @@
 // menu opened by a real right click.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,106 @@ TEST_F(Header, TheNaturalWidthMeasuresTheCaption) {
   EXPECT_EQ(header->getItemNaturalWidth(1), frame);
   EXPECT_GT(header->getItemNaturalWidth(0), frame);
   EXPECT_GT(header->getItemNaturalWidth(2), frame);
+}
+
+// What the header answers, worked out afresh from FOX's items each time.
+struct Answers {
+  std::vector<vfx::FXint> indexOf;           // findItemByColumn of each asked number
+  std::vector<const ColumnInfo*> recordOf;  // findColumnInfo of each asked number
+  std::vector<const ColumnInfo*> records;   // getColumnInfo of each index
+  std::vector<vfx::FXint> widths;            // getVisibleItemSize of each index
+  bool operator==(const Answers& o) const {
+    return indexOf == o.indexOf && recordOf == o.recordOf && records == o.records && widths == o.widths;
+  }
+};
+
+constexpr vfx::FXint kAsked[] = {0, 1, 2, 3, 4, 7, 9, 42, -1};
+
+Answers answered(const FXKHeader* header) {
+  Answers a;
+  for (vfx::FXint column : kAsked) {
+    a.indexOf.push_back(header->findItemByColumn(column));
+    a.recordOf.push_back(header->findColumnInfo(column));
+  }
+  for (vfx::FXint i = 0; i < header->getNumItems(); ++i) {
+    a.records.push_back(header->getColumnInfo(i));
+    a.widths.push_back(header->getVisibleItemSize(i));
+  }
+  return a;
+}
+
+Answers expected(const FXKHeader* header) {
+  Answers a;
+  auto record = [&](vfx::FXint i) -> const ColumnInfo* {
+    auto* item = dynamic_cast<FXKHeaderItem*>(header->getItem(i));
+    return item ? item->getColumnInfo() : nullptr;
+  };
+  for (vfx::FXint column : kAsked) {
+    vfx::FXint at = -1;
+    for (vfx::FXint i = 0; i < header->getNumItems() && at < 0; ++i)
+      if (record(i) && record(i)->column == column) at = i;
+    a.indexOf.push_back(at);
+    a.recordOf.push_back(at < 0 ? nullptr : record(at));
+  }
+  for (vfx::FXint i = 0; i < header->getNumItems(); ++i) {
+    a.records.push_back(record(i));
+    a.widths.push_back(record(i) && !(record(i)->flags & ColumnInfo::HIDDEN) ? header->getItemSize(i) : 0);
+  }
+  return a;
+}
+
+// The header answers look-ups by column number from an index of its items;
+// every way of changing the items, through its own calls, FOX's or the
+// records, is seen by the next look-up.
+TEST_F(Header, LookUpsFollowEveryChangeOfTheColumns) {
+  struct Step {
+    const char* name;
+    std::function<void(FXKHeader*)> change;
+  } steps[] = {
+      {"three columns", [](FXKHeader* h) {
+         h->appendColumn(column(0, "Name"));
+         h->appendColumn(column(1, "Size"));
+         h->appendColumn(column(2, "Date"));
+       }},
+      {"one inserted in front", [](FXKHeader* h) { h->insertColumn(0, column(7, "Type")); }},
+      {"a hidden one appended", [](FXKHeader* h) { h->appendColumn(column(9, "Kind", ColumnInfo::HIDDEN)); }},
+      {"hidden", [](FXKHeader* h) { h->hideColumn(h->findItemByColumn(1)); }},
+      {"shown", [](FXKHeader* h) { h->showColumn(h->findItemByColumn(9)); }},
+      {"a width changed", [](FXKHeader* h) { h->setItemSize(h->findItemByColumn(2), 33); }},
+      {"swapped", [](FXKHeader* h) { vfx::fxswapheaderitems(h, 0, 3, false); }},
+      {"removed by FOX", [](FXKHeader* h) { h->removeItem(1); }},
+      {"extracted and put back elsewhere by FOX", [](FXKHeader* h) {
+         FX::FXHeaderItem* item = h->extractItem(0);
+         h->appendItem(item);
+       }},
+      {"replaced by FOX", [](FXKHeader* h) {
+         ColumnInfo info = column(3, "Owner");
+         h->setItem(1, h->createItem(info));
+       }},
+      {"a record renumbered", [](FXKHeader* h) { h->getColumnInfo(0)->column = 4; }},
+      {"a later record takes an earlier one's number", [](FXKHeader* h) {
+         h->getColumnInfo(h->getNumItems() - 1)->column = 4;
+       }},
+      {"an earlier record takes a later one's number", [](FXKHeader* h) {
+         h->getColumnInfo(0)->column = h->getColumnInfo(2)->column;
+       }},
+      {"made through FOX's own calls", [](FXKHeader* h) {
+         h->prependItem("Plain", nullptr, 20);
+         h->getColumnInfo(0)->column = 42;
+       }},
+      {"an item without a record", [](FXKHeader* h) { h->insertItem(1, new FX::FXHeaderItem("bare", nullptr, 10)); }},
+      {"all removed by FOX", [](FXKHeader* h) { h->clearItems(); }},
+      {"one again", [](FXKHeader* h) { h->appendColumn(column(2, "Date")); }},
+  };
+  for (const Step& step : steps) {
+    answered(header);  // the index is made before the change
+    step.change(header);
+    EXPECT_TRUE(answered(header) == expected(header)) << step.name;
+  }
+  // A column dropped and another made where it was: the new one's record.
+  header->removeItem(0);
+  header->appendColumn(column(1, "Size"));
+  EXPECT_TRUE(answered(header) == expected(header));
 }
 
 // With real X input; the menu's picture was looked at.

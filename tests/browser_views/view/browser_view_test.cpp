@@ -3,6 +3,7 @@
 // view, and its life with and without the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -206,6 +207,42 @@ TEST_F(BrowserView, AComparatorOfDifferencesSortsByItsSign) {
   std::vector<std::string> after = shown();
   std::sort(after.begin(), after.end());
   EXPECT_EQ(after, (std::vector<std::string>{"w", "x", "y", "z"}));
+}
+
+// Lists of every length up to a few merge levels, keys with many ties:
+// the order is the one a stable sort gives, in both directions; answers
+// that contradict each other still keep every element once.
+TEST_F(BrowserView, TheMergeSortsListsOfEveryLength) {
+  // Paths "<key>-<serial>": ordered by the key only.
+  view->compare = [](const std::string& a, const std::string& b) { return a[0] - b[0]; };
+  for (int n = 0; n <= 40; ++n) {
+    view->clear();
+    std::vector<std::string> paths;
+    for (int i = 0; i < n; ++i) paths.push_back(std::string(1, static_cast<char>('a' + (i * 7 + n) % 5)) + "-" +
+                                                std::to_string(i));
+    for (const std::string& p : paths) view->placeItem(new PathItem(p));
+    for (int direction : {1, -1}) {
+      std::vector<std::string> want = paths;
+      std::stable_sort(want.begin(), want.end(), [direction](const std::string& a, const std::string& b) {
+        return direction > 0 ? a[0] < b[0] : a[0] > b[0];
+      });
+      view->setSortOrder(0, direction);
+      view->sortItems();
+      // The second sort starts from the first one's order, where equal
+      // keys kept the order they were placed in.
+      EXPECT_EQ(shown(), want) << n << " items, direction " << direction;
+    }
+    std::map<std::pair<std::string, std::string>, int> asked;
+    view->compare = [&asked](const std::string& a, const std::string& b) {
+      return ++asked[{a, b}] % 2 == 0 ? 1 : -1;
+    };
+    view->sortItems();
+    std::vector<std::string> after = shown(), all = paths;
+    std::sort(after.begin(), after.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(after, all) << n << " items";
+    view->compare = [](const std::string& a, const std::string& b) { return a[0] - b[0]; };
+  }
 }
 
 TEST_F(BrowserView, InsertedAndDeletedItems) {
