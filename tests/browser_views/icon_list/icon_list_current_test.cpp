@@ -131,6 +131,25 @@ TEST_F(CurrentElement, TheGrownItemShowsItsWholeTextWhileTheListHasTheFocus) {
   EXPECT_LE(cell->textRect.y + cell->textRect.h, item->getHeight());
 }
 
+// The whole text shows only while the item is selected and focused: its
+// height follows a selection that changed while nothing placed the element
+// again (the model told no one).
+TEST_F(CurrentElement, TheTextHeightFollowsTheSelectionWithoutANewPlace) {
+  vfx_test::focusWindow(list);
+  ASSERT_TRUE(list->hasFocus());
+  choose("long");
+  vfx_test::settleQueue(app());
+  FXKIconItem* item = element("long");
+  const FXint twoLines = 2 * list->getCurrentInfo().font->getFontHeight();
+  ASSERT_GT(item->laidOutCell(ColumnInfo::COLUMN_NAME)->textRect.h, twoLines);
+  const vfx::FXRect32 place = item->getRect();
+  PathItem other("other");
+  model->selectItem(&other, 0, 0, false);
+  ASSERT_FALSE(model->isSelected(item->getItem()));
+  EXPECT_EQ(item->getRect(), place);
+  EXPECT_EQ(item->laidOutCell(ColumnInfo::COLUMN_NAME)->textRect.h, twoLines);
+}
+
 TEST_F(CurrentElement, RowsOfListAndDetailsKeepTheirSize) {
   for (FXint style : {VIEW_LIST, VIEW_DETAILS}) {
     list->setViewStyle(style, false);
