@@ -25,6 +25,13 @@ constexpr FXint kCheckFrames = 12;
 
 }  // namespace
 
+void FXKIconItem::TextDeleter::operator()(FXKIconItemText* text) const {
+  if (inPlace)
+    text->~FXKIconItemText();
+  else
+    delete text;
+}
+
 FXKIconItem::FXKIconItem(FXKBrowserViewGroup* group, FXKBrowserItem* item) : FXKBrowserViewItem(group, item) {}
 
 FXKIconItem::~FXKIconItem() {
@@ -121,11 +128,11 @@ void FXKIconItem::makeCell(FXint column) {
   }
   slot = std::make_unique<Cell>();
   if (flags & ColumnInfo::GROUPABLE)
-    slot->text = std::make_unique<FXKIconItemProgress>();
+    slot->makeTextInPlace<FXKIconItemProgress>();
   else if (rich)
     slot->text = std::make_unique<FXKIconItemFormatted>(list);
   else
-    slot->text = std::make_unique<FXKIconItemTextSimple>();
+    slot->makeTextInPlace<FXKIconItemTextSimple>();
   if (isCreated()) slot->text->create();
   needsLayout();
 }
@@ -146,7 +153,7 @@ void FXKIconItem::repaintCell(FXint column) {
 
 void FXKIconItem::setCellText(FXint column, const FXWString& text) {
   Cell* cell = findCell(column);
-  if (cell && cell->text && cell->text->getText() == text) return;
+  if (cell && cell->text && cell->text->hasText(text)) return;
   if (!cell || !cell->text) {
     makeCell(column);
     cell = findCell(column);

@@ -12,8 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "browser_views/icon_list/FXKIconItemText.h"
 #include "browser_views/view/FXKBrowserViewItem.h"
@@ -27,12 +30,25 @@ public:
   /// One icon layer: the icon in the three sizes (not owned).
   using IconLayer = std::array<FX::FXIcon*, 3>;
 
+  /// Frees a cell's text provider; one made in the cell's own room is only
+  /// destroyed there.
+  struct TextDeleter {
+    bool inPlace;
+    TextDeleter() noexcept : inPlace(false) {}
+    explicit TextDeleter(bool place) noexcept : inPlace(place) {}
+    /// A provider made with new (std::make_unique) is deleted.
+    template <typename T>
+    TextDeleter(std::default_delete<T>) noexcept : inPlace(false) {}
+    void operator()(FXKIconItemText* text) const;
+  };
+  using TextPtr = std::unique_ptr<FXKIconItemText, TextDeleter>;
+
   struct Cell {
     /// Where the icon and the text show, in item coordinates. Laid out on
     /// demand: read them through laidOutCell, never straight after findCell.
     vfx::FXRect32 iconRect;
     vfx::FXRect32 textRect;
-    std::unique_ptr<FXKIconItemText> text;
+    TextPtr text;
     std::vector<IconLayer> icons;
     /// The text case-folded, made by the first comparison after a change.
     vfx::FXWString folded;
@@ -43,6 +59,22 @@ public:
     /// The item's layout the rectangles were made for; another one means
     /// they wait to be laid out again (0: not laid out since a change).
     std::uint32_t layoutMark = 0;
+
+    Cell() = default;
+    /// The provider goes first: it may live in `room`. A cell is never
+    /// copied or moved, for the same reason.
+    ~Cell() { text.reset(); }
+    /// Makes a plain provider (or the progress one) in the cell's room:
+    /// the cell and its usual provider are one allocation.
+    template <typename T>
+    void makeTextInPlace() {
+      static_assert(sizeof(T) <= sizeof(room) && alignof(T) <= alignof(FXKIconItemTextSimple), "no room");
+      text.reset();
+      text = TextPtr(new (room) T(), TextDeleter(true));
+    }
+
+  private:
+    alignas(FXKIconItemTextSimple) unsigned char room[sizeof(FXKIconItemTextSimple)];
   };
 
   /// Modes of painting.
@@ -96,8 +128,9 @@ public:
   FX::FXIcon* getColumnIcon(vfx::FXint column) const;
 
   /// The cells by column, in column order: an item has a few, so a sorted
-  /// array finds one faster than a tree and costs no node per cell.
-  using Cells = std::vector<std::pair<vfx::FXint, std::unique_ptr<Cell>>>;
+  /// array finds one faster than a tree and costs no node per cell; the
+  /// usual two need no allocation of their own.
+  using Cells = boost::container::small_vector<std::pair<vfx::FXint, std::unique_ptr<Cell>>, 2>;
 
   Cell* findCell(vfx::FXint column) const;
   /// The cell of `column` with its rectangles and its provider laid out for

@@ -31,6 +31,7 @@ public:
   vfx::FXint getLineCount() const override;
   void create() override;
   bool isRichText() const override { return true; }
+  bool hasText(const vfx::FXWString& text) const override { return markup_ == text; }
 
   FXKTextLayout& getLayout() { return layoutNow(); }
   /// Whether the text layout exists yet (made on first use).

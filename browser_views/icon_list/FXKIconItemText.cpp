@@ -75,6 +75,8 @@ FXKIconItemText::~FXKIconItemText() = default;
 
 FXint FXKIconItemText::getHeightForWidth(FX::FXFont* font, FXint) { return getHeight(font); }
 
+bool FXKIconItemText::hasText(const FXWString& text) const { return getText() == text; }
+
 // --- Plain text ----------------------------------------------------------------------------------------
 
 void FXKIconItemTextSimple::setText(const FXWString& text) {

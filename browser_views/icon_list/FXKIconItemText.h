@@ -8,7 +8,7 @@
 #ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEMTEXT_H
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEMTEXT_H
 
-#include <vector>
+#include <boost/container/small_vector.hpp>
 
 #include "platform/fox/vfx.h"
 
@@ -73,6 +73,8 @@ public:
   /// Creates what the provider draws with, once its window exists.
   virtual void create() = 0;
   virtual bool isRichText() const = 0;
+  /// Whether the text is `text`; by default getText compared, which copies.
+  virtual bool hasText(const vfx::FXWString& text) const;
 
   /// How many times the text was laid out anew (not answered from the last
   /// layout): what a refresh of one item costs.
@@ -94,6 +96,8 @@ public:
     vfx::FXint end;
     vfx::FXint width;
   };
+  /// A cell shows one line or two: those need no allocation.
+  using Lines = boost::container::small_vector<Line, 2>;
 
   enum : vfx::FXuint {
     TRUNCATED = 0x1,  /// a shown line ends in "..."
@@ -112,6 +116,7 @@ public:
   vfx::FXint getLineCount() const override { return static_cast<vfx::FXint>(lines_.size()); }
   void create() override {}
   bool isRichText() const override { return false; }
+  bool hasText(const vfx::FXWString& text) const override { return text_ == text; }
 
   /// The same through any metrics.
   vfx::FXint layout(const FXKCellMetrics& metrics, vfx::FXint width, vfx::FXint maxLines, bool single);
@@ -120,7 +125,7 @@ public:
   void draw(vfx::FXDrawContext& dc, const FXKCellMetrics& metrics, const vfx::FXRect32& rect, bool expanded,
             bool plain, bool underline, vfx::FXint style);
 
-  const std::vector<Line>& getLines() const { return lines_; }
+  const Lines& getLines() const { return lines_; }
   vfx::FXuint getFlags() const { return flags_; }
   /// The index of the line that ends in "...", or -1.
   vfx::FXint getTruncatedLine() const { return truncatedLine_; }
@@ -144,7 +149,7 @@ private:
   };
 
   vfx::FXWString text_;
-  std::vector<Line> lines_;
+  Lines lines_;
   vfx::FXuint flags_ = 0;
   vfx::FXint truncatedLine_ = -1;
   vfx::FXint widest_ = 0;

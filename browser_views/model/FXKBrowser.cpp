@@ -125,6 +125,7 @@ FXKBrowser::~FXKBrowser() {
   for (vfx::FXint n = LIST_COUNT - 1; n >= 0; --n) {
     for (FXKBrowserItem* item : lists_[n].items) delete item;
     lists_[n].items.clear();
+    lists_[n].itemsChanged();
     lists_[n].mutex.reset();
   }
   delete propertiesFrame_;
@@ -240,7 +241,7 @@ void FXKBrowser::announce(FXKItemList& l, FXKBrowserItem* item, vfx::FXint kind)
 }
 
 bool FXKBrowser::listContains(FXKItemList& l, const FXKBrowserItem* item) {
-  if (!item) return false;
+  if (!item || l.isEmpty()) return false;
   Common::MutexLock lock(*l.mutex);
   for (const FXKBrowserItem* entry : l.items)
     if (entry->isSame(item)) return true;
@@ -253,6 +254,7 @@ void FXKBrowser::listAdd(FXKItemList& l, FXKBrowserItem* item, bool notify) {
   {
     Common::MutexLock lock(*l.mutex);
     l.items.push_back(copy);
+    l.itemsChanged();
   }
   if (notify) announce(l, item, CHANGE_ADDED);
 }
@@ -266,6 +268,7 @@ void FXKBrowser::listRemove(FXKItemList& l, FXKBrowserItem* item, bool notify) {
       if ((*it)->isSame(item)) {
         entry = *it;
         l.items.erase(it);
+        l.itemsChanged();
         break;
       }
   }
@@ -281,6 +284,7 @@ void FXKBrowser::listClear(FXKItemList& l, bool notify) {
   {
     Common::MutexLock lock(*l.mutex);
     gone.swap(l.items);
+    l.itemsChanged();
   }
   for (FXKBrowserItem* entry : gone) {
     if (notify) announce(l, entry, CHANGE_REMOVED);
@@ -295,6 +299,7 @@ void FXKBrowser::listClearAllBut(FXKItemList& l, FXKBrowserItem* item, bool noti
     std::vector<FXKBrowserItem*> kept;
     for (FXKBrowserItem* entry : l.items) (item && entry->isSame(item) ? kept : gone).push_back(entry);
     l.items.swap(kept);
+    l.itemsChanged();
   }
   for (FXKBrowserItem* entry : gone) {
     if (notify) announce(l, entry, CHANGE_REMOVED);
@@ -311,6 +316,7 @@ void FXKBrowser::listRemoveDescendants(FXKItemList& l, FXKBrowserItem* item) {
     for (FXKBrowserItem* entry : l.items)
       (item->compare(entry) == FXKBrowserItem::ANCESTOR ? gone : kept).push_back(entry);
     l.items.swap(kept);
+    l.itemsChanged();
   }
   for (FXKBrowserItem* entry : gone) delete entry;
 }

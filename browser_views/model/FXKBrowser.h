@@ -29,6 +29,7 @@
 #ifndef VELMORA_BROWSER_VIEWS_MODEL_FXKBROWSER_H
 #define VELMORA_BROWSER_VIEWS_MODEL_FXKBROWSER_H
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,6 +60,14 @@ struct FXKItemList {
   vfx::FXint index = 0;
   std::vector<FXKBrowserItem*> items;   /// owned clones, in the order they came
   std::unique_ptr<Common::Mutex> mutex;
+  /// The number of items, published under the mutex after every change:
+  /// views ask about every item they show, and most lists are empty, which
+  /// this answers without taking the mutex.
+  std::atomic<std::size_t> count{0};
+
+  /// Called with the mutex held, after `items` changed.
+  void itemsChanged() { count.store(items.size(), std::memory_order_release); }
+  bool isEmpty() const { return count.load(std::memory_order_acquire) == 0; }
 };
 
 class FXKBrowser : public FXKDocument, public FXKIterator, public Processor::RefObject {

@@ -16,6 +16,7 @@ FXKBrowserItem* FXKBrowser::ancestorIn(vfx::FXint n, const FXKBrowserItem* item,
   // Scanned in order; a later candidate replaces the one held when the one
   // held is its ancestor (innermost) or when it is the held one's (outermost).
   FXKItemList& l = list(n);
+  if (l.isEmpty()) return nullptr;
   Common::MutexLock lock(*l.mutex);
   FXKBrowserItem* held = nullptr;
   for (FXKBrowserItem* entry : l.items) {
@@ -31,6 +32,7 @@ FXKBrowserItem* FXKBrowser::ancestorIn(vfx::FXint n, const FXKBrowserItem* item,
 
 bool FXKBrowser::holdsDescendant(vfx::FXint n, const FXKBrowserItem* item) {
   FXKItemList& l = list(n);
+  if (l.isEmpty()) return false;
   Common::MutexLock lock(*l.mutex);
   for (const FXKBrowserItem* entry : l.items)
     if (item->compare(entry) == FXKBrowserItem::ANCESTOR) return true;

@@ -44,6 +44,13 @@ TEST_F(IconItems, SwitchingToRichTextReplacesTheProviderAndItsText) {
   item->makeCell(0);
   EXPECT_EQ(item->findCell(0)->text.get(), provider);
   EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "<b>a</b>");
+  // And back to plain text, again without the old text.
+  list->setFormattedCells(false);
+  item->makeCell(0);
+  EXPECT_FALSE(item->findCell(0)->text->isRichText());
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "");
+  item->setCellText(0, vfx::FXWString("a"));
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "a");
 }
 
 // A list fills many formatted cells it may never show: the markup is kept

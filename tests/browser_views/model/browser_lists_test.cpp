@@ -2,12 +2,14 @@
 // and what is left alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/browser_views/model/browser_test_kit.h"
+#include "tests/processor/threads_at_once.h"
 
 namespace {
 
@@ -333,6 +335,54 @@ TEST_F(BrowserLists, ItemsNoListHoldsGetTheDefaults) {
   EXPECT_EQ(model->getOverlayCount(&x), 0u);
   EXPECT_FALSE(model->popupMenu(&x, nullptr, 0, 0));
   EXPECT_LT(model->compareTitles(&x, "apple", &x, "Banana"), 0);
+}
+
+// Lists that are empty answer without their mutex: the answers must follow
+// a list through every way it empties and fills again.
+TEST_F(BrowserLists, MembershipFollowsAListThatEmptiesAndFillsAgain) {
+  PathItem a("a"), b("b");
+  const auto hidden = [&] { return std::vector<bool>{!model->isItemVisible(&a), !model->isItemVisible(&b)}; };
+  EXPECT_EQ(hidden(), (std::vector<bool>{false, false}));
+  model->updateItemList(FXKBrowser::LIST_HIDDEN, &a, true, false);
+  EXPECT_EQ(hidden(), (std::vector<bool>{true, false}));
+  model->updateItemList(FXKBrowser::LIST_HIDDEN, &a, false, false);
+  EXPECT_EQ(hidden(), (std::vector<bool>{false, false}));
+  model->updateItemList(FXKBrowser::LIST_HIDDEN, &a, true, false);
+  model->updateItemList(FXKBrowser::LIST_HIDDEN, &b, true, false);
+  EXPECT_EQ(hidden(), (std::vector<bool>{true, true}));
+  model->clearList(FXKBrowser::LIST_HIDDEN, false);
+  EXPECT_EQ(hidden(), (std::vector<bool>{false, false}));
+  model->updateItemList(FXKBrowser::LIST_HIDDEN, &b, true, false);
+  EXPECT_EQ(hidden(), (std::vector<bool>{false, true}));
+
+  // Selecting in the default mode keeps only the new item.
+  model->selectItem(&a, 0, 0, false);
+  model->selectItem(&b, 0, 0, false);
+  EXPECT_FALSE(model->isSelected(&a));
+  EXPECT_TRUE(model->isSelected(&b));
+  EXPECT_EQ(model->getListSize(FXKBrowser::LIST_SELECTION), 1);
+}
+
+// Another thread may ask while the list changes (run under the thread
+// checker, this shows the answer without the mutex is no data race).
+TEST_F(BrowserLists, AnotherThreadMayAskWhileAListChanges) {
+  PathItem a("a");
+  std::atomic<bool> done{false};
+  std::atomic<int> answers{0};
+  velmora_test::RunAtOnce(
+      1,
+      [&](int) {
+        while (!done.load()) {
+          model->isInList(FXKBrowser::LIST_HIDDEN, &a);
+          answers.fetch_add(1);
+        }
+      },
+      [&] {
+        while (answers.load() == 0) std::this_thread::yield();
+        for (int i = 0; i < 200; ++i) model->updateItemList(FXKBrowser::LIST_HIDDEN, &a, i % 2 == 0, false);
+        done = true;
+      });
+  EXPECT_TRUE(model->isItemVisible(&a));
 }
 
 }  // namespace
