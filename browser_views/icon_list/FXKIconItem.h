@@ -5,7 +5,8 @@
 // rectangle, a stack of icons (layer 0 the item's, later layers overlays,
 // each in the three icon sizes) and a text provider chosen from the
 // column's flags. The item lays its cells out and paints them in the list's
-// view style.
+// view style; a cell is laid out when something reads it (laidOutCell), so
+// a long list lays out the rows it shows.
 #ifndef VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
 #define VELMORA_BROWSER_VIEWS_ICON_LIST_FXKICONITEM_H
 
