@@ -53,7 +53,7 @@ FXKIconItem::CellPtr& FXKIconItem::cellSlot(FXint column) {
 
 FXKIconItem::CellPtr FXKIconItem::newCell() {
   if (roomsUsed_ < CELL_ROOMS) return makeInPlace<Cell, Cell>(cellRooms_[roomsUsed_++]);
-  return CellPtr(new Cell());
+  return CellPtr(new Cell);
 }
 
 FX::FXIcon* FXKIconItem::cellIcon(const Cell& cell, std::size_t layer) const {
@@ -129,7 +129,7 @@ void FXKIconItem::makeCell(FXint column) {
     // The new record takes the old one's place.
     Cell* at = slot.get();
     at->~Cell();
-    ::new (at) Cell();
+    ::new (at) Cell;
   } else {
     slot = newCell();
   }

@@ -48,6 +48,8 @@ public:
     /// they wait to be laid out again (0: not laid out since a change).
     std::uint32_t layoutMark = 0;
 
+    /// Cells are made default-initialised (their room is not cleared
+    /// first): every field above has its initialiser.
     Cell() = default;
     /// The provider goes first: it may live in `room`. A cell is never
     /// copied or moved, for the same reason.

@@ -34,10 +34,14 @@ template <typename T>
 using InPlacePtr = std::unique_ptr<T, InPlaceDeleter<T>>;
 
 /// Makes a U in `room` (at least sizeof(U) bytes, aligned for U) and owns it
-/// as a T.
+/// as a T. Without arguments U is default-initialised: its constructors and
+/// member initialisers set it up, and its raw room is not cleared first.
 template <typename T, typename U, typename... Args>
 InPlacePtr<T> makeInPlace(void* room, Args&&... args) {
-  return InPlacePtr<T>(::new (room) U(std::forward<Args>(args)...), InPlaceDeleter<T>(true));
+  if constexpr (sizeof...(Args) == 0)
+    return InPlacePtr<T>(::new (room) U, InPlaceDeleter<T>(true));
+  else
+    return InPlacePtr<T>(::new (room) U(std::forward<Args>(args)...), InPlaceDeleter<T>(true));
 }
 
 #endif
