@@ -74,13 +74,36 @@ FXWString FXKIconItem::getCellText(const FXKIconItem* item, FXint column) {
   return cell && cell->text ? cell->text->getText() : FXWString();
 }
 
+namespace {
+
+// The default case folding of `text`. Of the units below 0x80 it folds
+// only A to Z, to a to z: a text of such units (most names) needs no
+// look-up in ICU's tables.
+void foldCase(const FXWString& text, FXWString& folded) {
+  const char16_t* units = text.getBuffer();
+  const FXint n = text.length();
+  if (!units || !std::all_of(units, units + n, [](char16_t u) { return u < 0x80; })) {
+    folded = text;
+    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    return;
+  }
+  char16_t* out = folded.getBuffer(n);
+  if (!out) {
+    folded.setToBogus();
+    return;
+  }
+  for (FXint i = 0; i < n; ++i) out[i] = units[i] >= u'A' && units[i] <= u'Z' ? units[i] + (u'a' - u'A') : units[i];
+  folded.releaseBuffer(n);
+}
+
+}  // namespace
+
 const FXWString& FXKIconItem::getFoldedText(FXint column) const {
   static const FXWString none;
   Cell* cell = findCell(column);
   if (!cell || !cell->text) return none;
   if (!cell->foldedValid) {
-    cell->folded = cell->text->getText();
-    cell->folded.foldCase(U_FOLD_CASE_DEFAULT);
+    foldCase(cell->text->getText(), cell->folded);
     cell->foldedValid = true;
   }
   return cell->folded;

@@ -27,6 +27,19 @@ constexpr FXbool kArrowNone = vfx::CHECK_MAYBE;
 
 FXint sign(FXint v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
+// The order of UnicodeString::compare (code unit by code unit, then the
+// shorter first), without its checks and calls: a sort asks it for most of
+// its comparisons.
+FXint compareUnits(const FXWString& a, const FXWString& b) {
+  const char16_t* pa = a.getBuffer();
+  const char16_t* pb = b.getBuffer();
+  if (!pa || !pb) return sign(a.compare(b));  // a bogus text: as ICU orders it
+  const FXint na = a.length(), nb = b.length(), n = std::min(na, nb);
+  for (FXint i = 0; i < n; ++i)
+    if (pa[i] != pb[i]) return pa[i] < pb[i] ? -1 : 1;
+  return na == nb ? 0 : na < nb ? -1 : 1;
+}
+
 }  // namespace
 
 // --- Columns ----------------------------------------------------------------------------------
@@ -95,7 +108,7 @@ FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FX
   static const FXWString none;
   const FXWString& fa = ia ? ia->getFoldedText(column) : none;
   const FXWString& fb = ib ? ib->getFoldedText(column) : none;
-  return sign(fa.compare(fb));
+  return compareUnits(fa, fb);
 }
 
 FXint FXKIconList::compareGroups(FXKBrowserViewGroup* a, FXKBrowserViewGroup* b) {

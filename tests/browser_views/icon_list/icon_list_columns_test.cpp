@@ -131,6 +131,45 @@ TEST_F(Columns, CellsThatAreNoNumbersStillSort) {
   EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }
 
+// Names compare without case, as ICU's default case folding orders them:
+// every unit below 0x80 (the texts folded without ICU's tables), letters
+// beyond (sharp s, final sigma, dotted I), prefixes and the empty text.
+TEST_F(Columns, NamesCompareAsTheirCaseFoldingsDo) {
+  std::string everyAscii;
+  for (int c = 1; c < 0x80; ++c) everyAscii += static_cast<char>(c);
+  std::vector<std::string> texts = {"", "a", "A", "ab", "aB", "Ab", "b", "Z", "z", "[", "_", "`", "@",
+                                    "file10", "FILE9", "Stra\xc3\x9f" "e", "STRASSE", "strasse",
+                                    "\xce\xa3\xce\x91\xce\xa3", "\xcf\x83\xce\xb1\xcf\x82",
+                                    "\xc4\xb0stanbul", "istanbul", everyAscii};
+  model->paths.clear();
+  model->titles.clear();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    model->paths.push_back("p" + std::to_string(i));
+    model->titles["p" + std::to_string(i)] = texts[i];
+  }
+  list->refresh(FXKBrowser::REFRESH_ITEMS);
+  auto folded = [](const std::string& text) {
+    vfx::FXWString f(text.c_str());
+    f.foldCase(U_FOLD_CASE_DEFAULT);
+    return f;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      FXKIconItem* a = itemOf(list, "p" + std::to_string(i));
+      FXKIconItem* b = itemOf(list, "p" + std::to_string(j));
+      ASSERT_TRUE(a && b);
+      const int want = folded(texts[i]).compare(folded(texts[j]));
+      EXPECT_EQ(list->compareItems(a, b, ColumnInfo::COLUMN_NAME), (want > 0) - (want < 0))
+          << texts[i] << " / " << texts[j];
+    }
+  // A changed name compares by its new text.
+  FXKIconItem* first = itemOf(list, "p1");
+  FXKIconItem* second = itemOf(list, "p6");
+  EXPECT_LT(list->compareItems(first, second, ColumnInfo::COLUMN_NAME), 0);
+  first->setCellText(ColumnInfo::COLUMN_NAME, vfx::FXWString("C"));
+  EXPECT_GT(list->compareItems(first, second, ColumnInfo::COLUMN_NAME), 0);
+}
+
 TEST_F(Columns, GroupingHidesTheColumnAndTheSameColumnAgainUngroups) {
   list->setOptionBits(list->getOptionBits() | FXKIconList::OPTION_GROUPING);
   const FXint index = header->findItemByColumn(kCount);
