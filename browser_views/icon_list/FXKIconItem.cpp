@@ -1,6 +1,7 @@
 #include "browser_views/icon_list/FXKIconItem.h"
 
 #include <algorithm>
+#include <new>
 
 #include "browser_views/icon_list/FXKIconGroup.h"
 #include "browser_views/icon_list/FXKIconItemFormatted.h"
@@ -25,13 +26,6 @@ constexpr FXint kCheckFrames = 12;
 
 }  // namespace
 
-void FXKIconItem::TextDeleter::operator()(FXKIconItemText* text) const {
-  if (inPlace)
-    text->~FXKIconItemText();
-  else
-    delete text;
-}
-
 FXKIconItem::FXKIconItem(FXKBrowserViewGroup* group, FXKBrowserItem* item) : FXKBrowserViewItem(group, item) {}
 
 FXKIconItem::~FXKIconItem() {
@@ -51,10 +45,15 @@ FXKIconItem::Cell* FXKIconItem::findCell(FXint column) const {
   return it == cells_.end() || it->first != column ? nullptr : it->second.get();
 }
 
-std::unique_ptr<FXKIconItem::Cell>& FXKIconItem::cellSlot(FXint column) {
+FXKIconItem::CellPtr& FXKIconItem::cellSlot(FXint column) {
   auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
   if (it == cells_.end() || it->first != column) it = cells_.emplace(it, column, nullptr);
   return it->second;
+}
+
+FXKIconItem::CellPtr FXKIconItem::newCell() {
+  if (roomsUsed_ < CELL_ROOMS) return makeInPlace<Cell, Cell>(cellRooms_[roomsUsed_++]);
+  return CellPtr(new Cell());
 }
 
 FX::FXIcon* FXKIconItem::cellIcon(const Cell& cell, std::size_t layer) const {
@@ -122,12 +121,19 @@ void FXKIconItem::makeCell(FXint column) {
     if (list->hasFormattedCells()) flags |= ColumnInfo::FORMATTED;
   }
   const bool rich = (flags & ColumnInfo::FORMATTED) != 0;
-  std::unique_ptr<Cell>& slot = cellSlot(column);
+  CellPtr& slot = cellSlot(column);
   if (slot && slot->text && slot->text->isRichText() == rich) {
     needsLayout();
     return;
   }
-  slot = std::make_unique<Cell>();
+  if (slot) {
+    // The new record takes the old one's place.
+    Cell* at = slot.get();
+    at->~Cell();
+    ::new (at) Cell();
+  } else {
+    slot = newCell();
+  }
   if (flags & ColumnInfo::GROUPABLE)
     slot->makeTextInPlace<FXKIconItemProgress>();
   else if (rich)

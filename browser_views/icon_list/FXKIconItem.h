@@ -13,13 +13,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
 
 #include "browser_views/icon_list/FXKIconItemText.h"
+#include "browser_views/icon_list/inplaceptr.h"
 #include "browser_views/view/FXKBrowserViewItem.h"
 
 class FXKIconList;
@@ -31,25 +31,12 @@ public:
   /// One icon layer: the icon in the three sizes (not owned).
   using IconLayer = std::array<FX::FXIcon*, 3>;
 
-  /// Frees a cell's text provider; one made in the cell's own room is only
-  /// destroyed there.
-  struct TextDeleter {
-    bool inPlace;
-    TextDeleter() noexcept : inPlace(false) {}
-    explicit TextDeleter(bool place) noexcept : inPlace(place) {}
-    /// A provider made with new (std::make_unique) is deleted.
-    template <typename T>
-    TextDeleter(std::default_delete<T>) noexcept : inPlace(false) {}
-    void operator()(FXKIconItemText* text) const;
-  };
-  using TextPtr = std::unique_ptr<FXKIconItemText, TextDeleter>;
-
   struct Cell {
     /// Where the icon and the text show, in item coordinates. Laid out on
     /// demand: read them through laidOutCell, never straight after findCell.
     vfx::FXRect32 iconRect;
     vfx::FXRect32 textRect;
-    TextPtr text;
+    InPlacePtr<FXKIconItemText> text;
     std::vector<IconLayer> icons;
     /// The text case-folded, made by the first comparison after a change.
     vfx::FXWString folded;
@@ -71,12 +58,13 @@ public:
     void makeTextInPlace() {
       static_assert(sizeof(T) <= sizeof(room) && alignof(T) <= alignof(FXKIconItemTextSimple), "no room");
       text.reset();
-      text = TextPtr(new (room) T(), TextDeleter(true));
+      text = makeInPlace<FXKIconItemText, T>(room);
     }
 
   private:
     alignas(FXKIconItemTextSimple) unsigned char room[sizeof(FXKIconItemTextSimple)];
   };
+  using CellPtr = InPlacePtr<Cell>;
 
   /// Modes of painting.
   enum : vfx::FXint {
@@ -129,9 +117,9 @@ public:
   FX::FXIcon* getColumnIcon(vfx::FXint column) const;
 
   /// The cells by column, in column order: an item has a few, so a sorted
-  /// array finds one faster than a tree and costs no node per cell; the
-  /// usual two need no allocation of their own.
-  using Cells = boost::container::small_vector<std::pair<vfx::FXint, std::unique_ptr<Cell>>, 2>;
+  /// array finds one faster than a tree and costs no node per cell. The
+  /// usual two, and the first two cells, live in the item itself.
+  using Cells = boost::container::small_vector<std::pair<vfx::FXint, CellPtr>, 2>;
 
   Cell* findCell(vfx::FXint column) const;
   /// The cell of `column` with its rectangles and its provider laid out for
@@ -149,7 +137,9 @@ private:
   FX::FXIcon* cellIcon(const Cell& cell, std::size_t layer) const;
 
   /// The slot of `column`, made empty when it is missing.
-  std::unique_ptr<Cell>& cellSlot(vfx::FXint column);
+  CellPtr& cellSlot(vfx::FXint column);
+  /// A new cell: in the item's own room while there is some.
+  CellPtr newCell();
 
   /// The rectangle the item's layout gives a cell; false for a cell the
   /// current style does not lay out.
@@ -159,6 +149,12 @@ private:
   /// Lets a cell wait for its next reader.
   void cellChanged(Cell& cell) { cell.layoutMark = 0; }
 
+  static constexpr int CELL_ROOMS = 2;
+  /// Room for the first cells made (cells are never taken away one by
+  /// one, so a room is used once); declared before the cells, which go
+  /// first.
+  alignas(Cell) unsigned char cellRooms_[CELL_ROOMS][sizeof(Cell)];
+  int roomsUsed_ = 0;
   Cells cells_;
   /// Counts the item's layouts (never 0 once there was one).
   std::uint32_t layouts_ = 0;

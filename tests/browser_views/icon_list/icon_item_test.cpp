@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "browser_views/icon_list/FXKIconItemFormatted.h"
 #include "tests/browser_views/icon_list/icon_list_kit.h"
@@ -85,6 +86,29 @@ TEST(FormattedCells, AFilledCellParsesItsMarkupOnlyWhenFirstLaidOut) {
   EXPECT_FALSE(never.isEmpty());
   app().destroyWindow(main);
   delete main;
+}
+
+// The first cells live in the item itself and later ones apart: a cell
+// keeps its place while others are made, and the cells stay in column order.
+TEST_F(IconItems, CellsKeepTheirPlaceWhileMoreAreMade) {
+  FXKIconItem* item = itemOf(list, "a");
+  ASSERT_TRUE(item);
+  const FXKIconItem::Cell* name = item->findCell(0);
+  ASSERT_TRUE(name);
+  const std::pair<FXint, const char*> cells[] = {{7, "seven"}, {3, "three"}, {12, "twelve"}, {5, "five"}};
+  for (const auto& c : cells) item->setCellText(c.first, vfx::FXWString(c.second));
+  EXPECT_EQ(item->findCell(0), name);
+  EXPECT_EQ(FXKIconItem::getCellText(item, 0).toUTF8(), "a");
+  std::vector<FXint> columns;
+  for (const auto& entry : item->getCells()) columns.push_back(entry.first);
+  EXPECT_EQ(columns, (std::vector<FXint>{0, 3, 5, 7, 12}));
+  for (const auto& c : cells) EXPECT_EQ(FXKIconItem::getCellText(item, c.first).toUTF8(), c.second);
+  // A cell made anew for a rich-text list stays where it was.
+  const FXKIconItem::Cell* seven = item->findCell(7);
+  list->setFormattedCells(true);
+  item->makeCell(7);
+  EXPECT_EQ(item->findCell(7), seven);
+  EXPECT_TRUE(item->findCell(7)->text->isRichText());
 }
 
 TEST_F(IconItems, GroupableColumnsShowProgressCells) {
