@@ -132,13 +132,13 @@ protected:
 private:
   friend class FXKContainer;
   FXKTerminal(const FXKTerminal&) = delete;
+  FXKTerminal& operator=(const FXKTerminal&) = delete;
   /// The host window and where the parent's corner is in it (added to
   /// `origin`); null without a parent in a window.
   FXKContainerWindow* parentInWindow(vfx::FXPoint32& origin) const;
   /// Asks `host` to repaint `rect`, given in the coordinates of a parent
   /// whose corner is at `origin` of the window.
   static void repaintInWindow(FXKContainerWindow* host, const vfx::FXPoint32& origin, const vfx::FXRect32& rect);
-  FXKTerminal& operator=(const FXKTerminal&) = delete;
 
   FXKContainer* parent_ = nullptr;
   vfx::FXint x_ = 0, y_ = 0, width_ = 0, height_ = 0;
