@@ -49,6 +49,13 @@ protected:
     model->selectItem(&item, 0, 0, true);
     drainChores();
   }
+  // The same with the focus in the list, once the list has settled.
+  void chooseInTheFocusedList(const char* path) {
+    vfx_test::focusWindow(list);
+    ASSERT_TRUE(list->hasFocus());
+    choose(path);
+    vfx_test::settleQueue(app());
+  }
   FXKIconItem* element(const char* path) const { return itemOf(list, path); }
   // The size the element has as it stands, and its cell's.
   bool atCell(const char* path) const {
@@ -114,10 +121,7 @@ TEST_F(CurrentElement, LosingTheFocusShrinksAndTakingItGrows) {
 // With the focus in the list the grown item's text shows all its lines,
 // inside the item; without it, two lines ending in "...".
 TEST_F(CurrentElement, TheGrownItemShowsItsWholeTextWhileTheListHasTheFocus) {
-  vfx_test::focusWindow(list);
-  ASSERT_TRUE(list->hasFocus());
-  choose("long");
-  vfx_test::settleQueue(app());
+  chooseInTheFocusedList("long");
   FXKIconItem* item = element("long");
   const FXKIconItem::Cell* cell = item->laidOutCell(ColumnInfo::COLUMN_NAME);
   FX::FXFont* font = list->getCurrentInfo().font;
@@ -135,10 +139,7 @@ TEST_F(CurrentElement, TheGrownItemShowsItsWholeTextWhileTheListHasTheFocus) {
 // height follows a selection that changed while nothing placed the element
 // again (the model told no one).
 TEST_F(CurrentElement, TheTextHeightFollowsTheSelectionWithoutANewPlace) {
-  vfx_test::focusWindow(list);
-  ASSERT_TRUE(list->hasFocus());
-  choose("long");
-  vfx_test::settleQueue(app());
+  chooseInTheFocusedList("long");
   FXKIconItem* item = element("long");
   const FXint twoLines = 2 * list->getCurrentInfo().font->getFontHeight();
   ASSERT_GT(item->laidOutCell(ColumnInfo::COLUMN_NAME)->textRect.h, twoLines);
