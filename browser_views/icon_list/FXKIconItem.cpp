@@ -75,6 +75,8 @@ FXWString FXKIconItem::getCellText(const FXKIconItem* item, FXint column) {
 
 namespace {
 
+const FXWString kNoText;
+
 // The default case folding of `text`. Of the units below 0x80 it folds
 // only A to Z, to a to z: a text of such units (most names) needs no
 // look-up in ICU's tables.
@@ -98,9 +100,8 @@ void foldCase(const FXWString& text, FXWString& folded) {
 }  // namespace
 
 const FXWString& FXKIconItem::getFoldedText(FXint column) const {
-  static const FXWString none;
   Cell* cell = findCell(column);
-  if (!cell || !cell->text) return none;
+  if (!cell || !cell->text) return kNoText;
   if (!cell->foldedValid) {
     foldCase(cell->text->getText(), cell->folded);
     cell->foldedValid = true;

@@ -27,6 +27,8 @@ constexpr FXbool kArrowNone = vfx::CHECK_MAYBE;
 
 FXint sign(FXint v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
+const FXWString kNoText;
+
 // The order of UnicodeString::compare (code unit by code unit, then the
 // shorter first), without its checks and calls: a sort asks it for most of
 // its comparisons.
@@ -87,7 +89,7 @@ void FXKIconList::addColumn(FXint column) {
 // --- Comparing -------------------------------------------------------------------------------------
 
 FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FXint column) {
-  const ColumnInfo* info = fxkcolumninfo(this, column);
+  const ColumnInfo* info = getHeader() ? getHeader()->findColumnInfo(column) : nullptr;
   if (!info || !a || !b) return 0;
   if (column == ColumnInfo::COLUMN_CHECK)
     return browser().getCheckState(a->getItem()) - browser().getCheckState(b->getItem());
@@ -105,9 +107,8 @@ FXint FXKIconList::compareItems(FXKBrowserViewItem* a, FXKBrowserViewItem* b, FX
   }
   // Comparing the case-folded texts is comparing without case; each cell
   // folds its text once, not at every comparison of a sort.
-  static const FXWString none;
-  const FXWString& fa = ia ? ia->getFoldedText(column) : none;
-  const FXWString& fb = ib ? ib->getFoldedText(column) : none;
+  const FXWString& fa = ia ? ia->getFoldedText(column) : kNoText;
+  const FXWString& fb = ib ? ib->getFoldedText(column) : kNoText;
   return compareUnits(fa, fb);
 }
 

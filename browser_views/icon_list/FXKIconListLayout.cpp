@@ -255,16 +255,26 @@ FXint FXKIconList::getColumnOffset(FXint column) {
 void FXKIconList::sizeColumnsAutomatically() {
   FXKHeader* header = getHeader();
   if (!header) return;
+  const bool empty = isEmpty();
+  if (!empty) {
+    // Every column still to measure, over one walk of the items: the
+    // record and the widest cell so far (the caption to begin with).
+    std::vector<std::pair<ColumnInfo*, FXint>> measured;
+    for (FXint i = 0; i < header->getNumItems(); ++i) {
+      ColumnInfo* info = header->getColumnInfo(i);
+      if (info && info->minWidth == -1) measured.emplace_back(info, header->getItemNaturalWidth(i));
+    }
+    if (!measured.empty()) {
+      for (ItemIterator it = begin(); !it.atEnd(); ++it)
+        if (auto* item = fxkcast<FXKIconItem>(*it))
+          for (auto& [info, widest] : measured) widest = std::max(widest, item->getColumnWidth(info->column));
+      for (const auto& [info, widest] : measured) info->minWidth = widest;
+    }
+  }
   for (FXint i = 0; i < header->getNumItems(); ++i) {
     ColumnInfo* info = header->getColumnInfo(i);
     if (!info) continue;
-    if (info->minWidth == -1 && !isEmpty()) {
-      FXint widest = header->getItemNaturalWidth(i);
-      for (ItemIterator it = begin(); !it.atEnd(); ++it)
-        if (auto* item = fxkcast<FXKIconItem>(*it)) widest = std::max(widest, item->getColumnWidth(info->column));
-      info->minWidth = widest;
-    }
-    const bool unset = header->getItemSize(i) < 1 || (!isEmpty() && isCaptionWidth(info->column, header->getItemSize(i)));
+    const bool unset = header->getItemSize(i) < 1 || (!empty && isCaptionWidth(info->column, header->getItemSize(i)));
     if (info->width == -1 && unset && !(info->flags & ColumnInfo::HIDDEN)) {
       header->setItemSize(i, std::max(0, info->minWidth));
       forgetCaptionWidth(info->column);
