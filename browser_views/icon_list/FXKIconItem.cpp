@@ -77,24 +77,26 @@ namespace {
 
 const FXWString kNoText;
 
-// The default case folding of `text`. Of the units below 0x80 it folds
-// only A to Z, to a to z: a text of such units (most names) needs no
-// look-up in ICU's tables.
-void foldCase(const FXWString& text, FXWString& folded) {
+// Folds `text` to its default case folding. Of the units below 0x80 it
+// folds only A to Z, to a to z: a text of such units (most names) needs no
+// look-up in ICU's tables, and one without capitals stays as it is.
+void foldCase(FXWString& text) {
   const char16_t* units = text.getBuffer();
   const FXint n = text.length();
   if (!units || !std::all_of(units, units + n, [](char16_t u) { return u < 0x80; })) {
-    folded = text;
-    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    text.foldCase(U_FOLD_CASE_DEFAULT);
     return;
   }
-  char16_t* out = folded.getBuffer(n);
+  auto capital = [](char16_t u) { return u >= u'A' && u <= u'Z'; };
+  if (std::none_of(units, units + n, capital)) return;
+  char16_t* out = text.getBuffer(n);
   if (!out) {
-    folded.setToBogus();
+    text.setToBogus();
     return;
   }
-  for (FXint i = 0; i < n; ++i) out[i] = units[i] >= u'A' && units[i] <= u'Z' ? units[i] + (u'a' - u'A') : units[i];
-  folded.releaseBuffer(n);
+  for (FXint i = 0; i < n; ++i)
+    if (capital(out[i])) out[i] = static_cast<char16_t>(out[i] + (u'a' - u'A'));
+  text.releaseBuffer(n);
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ const FXWString& FXKIconItem::getFoldedText(FXint column) const {
   Cell* cell = findCell(column);
   if (!cell || !cell->text) return kNoText;
   if (!cell->foldedValid) {
-    foldCase(cell->text->getText(), cell->folded);
+    cell->folded = cell->text->getText();
+    foldCase(cell->folded);
     cell->foldedValid = true;
   }
   return cell->folded;
