@@ -46,6 +46,8 @@ FXKIconItem::Cell* FXKIconItem::findCell(FXint column) const {
 }
 
 FXKIconItem::CellPtr& FXKIconItem::cellSlot(FXint column) {
+  // Cells are mostly made in column order: a new last one is appended.
+  if (cells_.empty() || cells_.back().first < column) return cells_.emplace_back(column, nullptr).second;
   auto it = std::lower_bound(cells_.begin(), cells_.end(), column, columnBefore);
   if (it == cells_.end() || it->first != column) it = cells_.emplace(it, column, nullptr);
   return it->second;
