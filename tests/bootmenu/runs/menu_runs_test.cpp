@@ -210,7 +210,9 @@ const char* const kLanguageList = "705,542";
 // The steps that pick French in the footer: the pointer onto the list (the
 // move stops the countdown), then the wheel down to French, one notch a name.
 std::vector<std::string> pickFrench() {
-  std::vector<std::string> steps{std::string("move ") + kLanguageList};
+  // The move stops the countdown, whose pointer grab takes the wheel until
+  // the menu has handled the move: the notches wait for that.
+  std::vector<std::string> steps{std::string("move ") + kLanguageList, "pause 500"};
   std::istringstream codes(readFile(VELMORA_SOURCE_DIR "/resources/catalogue/locales.txt"));
   for (std::string code; std::getline(codes, code, ',') && code != "fr";) steps.push_back("click 5");
   steps.insert(steps.end(), {"pause 300", "shot footer_french"});
