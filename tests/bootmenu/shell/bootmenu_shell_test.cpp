@@ -253,11 +253,7 @@ TEST_F(BootmenuShellTest, TheFooterListsTheLanguagesAndAPickKeepsItsCode) {
 
   // A pick by the wheel over the list, as a hand would.
   FXint x = 0, y = 0;
-  vfx_test::windowCentre(list, x, y);
-  vfx_test::movePointer(app(), x, y);
-  dialog_input::settle(60);
-  vfx_test::movePointer(app(), x + 1, y);  // stops the countdown, grab gone
-  dialog_input::settle(60);
+  shell_test::pointPastTheCountdown(list, x, y);
   size_t french = 0;
   while (french < languages.size() && languages[french].code != "fr") ++french;
   for (size_t i = 0; i < french; ++i) {

@@ -76,11 +76,7 @@ TEST_F(FooterLanguagesTest, TwoCodesOfOneNameAreBothListedAndAPickKeepsTheCodeOf
   // Picks by the wheel over the list, as a hand would: one step down is the
   // first "Deutsch", the next the second, each with its own code.
   FXint x = 0, y = 0;
-  vfx_test::windowCentre(list, x, y);
-  vfx_test::movePointer(app(), x, y);
-  dialog_input::settle(60);
-  vfx_test::movePointer(app(), x + 1, y);  // stops the countdown, grab gone
-  dialog_input::settle(60);
+  shell_test::pointPastTheCountdown(list, x, y);
   for (const char* code : {"de", "de_CH"}) {
     vfx_test::pressButton(app(), true, 5);
     vfx_test::pressButton(app(), false, 5);

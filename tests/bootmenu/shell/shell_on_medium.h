@@ -68,4 +68,15 @@ private:
   const char* name_;
 };
 
+/// Puts the pointer on `window`'s centre the way a hand would, moving once
+/// more so that the countdown stops and its pointer grab is gone before the
+/// next button or wheel event.
+inline void pointPastTheCountdown(FX::FXWindow* window, FXint& x, FXint& y) {
+  vfx_test::windowCentre(window, x, y);
+  vfx_test::movePointer(velmora_test::app(), x, y);
+  dialog_input::settle(60);
+  vfx_test::movePointer(velmora_test::app(), x + 1, y);
+  dialog_input::settle(60);
+}
+
 }  // namespace shell_test
